@@ -398,3 +398,47 @@ TEST_F(CupsPrint, EachChangeOfOrientationStartsAJob)
     for (const QString& output : PdfsNewerThan(CupsPdfOutputDir(), started))
         QFile::remove(output);
 }
+
+namespace {
+
+/// The index of the queue in the wrapper's list; -1 when it is not listed.
+int IndexOfQueue(TRLPrinterWrapper& printer, QStringView queue)
+{
+    for (int i = 0; i < printer.PrinterList().size(); ++i) {
+        if (printer.PrinterNames(i) == queue)
+            return i;
+    }
+    return -1;
+}
+
+}
+
+TEST_F(CupsPrint, PrinterEntriesHoldNameAndDeviceUri)
+{
+    TRLPrinterWrapper printer;
+    const int index = IndexOfQueue(printer, kQueue);
+    ASSERT_GE(index, 0) << printer.PrinterList().join(u", "_qs).toStdString();
+    EXPECT_EQ(printer.PrinterList().at(index), kQueue.toString() + u"|cups-pdf:/"_qs);
+    EXPECT_EQ(printer.PrinterPorts(index), u"cups-pdf:/"_qs);
+    printer.SetPrinterIndex(index);
+    EXPECT_EQ(printer.PrinterName(), kQueue);
+}
+
+// The ports are shown in the print dialog: a password in a device URI never is.
+TEST_F(CupsPrint, PrinterPortsLeaveOutThePasswordOfADeviceUri)
+{
+    const QString queue = u"QuirelSecret"_qs;
+    const QString ppd = QFileInfo::exists(kCupsPdfPpds[0]) ? kCupsPdfPpds[0] : kCupsPdfPpds[1];
+    int exitCode = 0;
+    const QString answer = Cups().Client(u"lpadmin"_qs,
+        { u"-p"_qs, queue, u"-v"_qs, u"ipp://quirel:segredo@127.0.0.1:9/ipp/print"_qs, u"-P"_qs, ppd },
+        &exitCode);
+    ASSERT_EQ(exitCode, 0) << answer.toStdString();
+    TRLPrinterWrapper printer;
+    const int index = IndexOfQueue(printer, queue);
+    const QString entries = printer.PrinterList().join(u", "_qs);
+    Cups().Client(u"lpadmin"_qs, { u"-x"_qs, queue });
+    ASSERT_GE(index, 0) << entries.toStdString();
+    EXPECT_TRUE(printer.PrinterPorts(index).endsWith(u"127.0.0.1:9/ipp/print"_qs)) << entries.toStdString();
+    EXPECT_FALSE(entries.contains(u"segredo"_qs)) << entries.toStdString();
+}
