@@ -10,6 +10,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -412,4 +416,134 @@ TEST_F(CupsPrint, EachChangeOfOrientationStartsAJob)
     EXPECT_EQ(CompletedJobs(), before + 3) << Jobs(Cups(), u"completed"_qs).join(u'\n').toStdString();
     for (const QString& output : PdfsNewerThan(CupsPdfOutputDir(), started))
         QFile::remove(output);
+}
+
+namespace {
+
+/// The index of the queue in the wrapper's list; -1 when it is not listed.
+int IndexOfQueue(TRLPrinterWrapper& printer, QStringView queue)
+{
+    for (int i = 0; i < printer.PrinterList().size(); ++i) {
+        if (printer.PrinterNames(i) == queue)
+            return i;
+    }
+    return -1;
+}
+
+}
+
+TEST_F(CupsPrint, PrinterEntriesHoldNameAndDeviceUri)
+{
+    TRLPrinterWrapper printer;
+    const int index = IndexOfQueue(printer, kQueue);
+    ASSERT_GE(index, 0) << printer.PrinterList().join(u", "_qs).toStdString();
+    EXPECT_EQ(printer.PrinterList().at(index), kQueue.toString() + u"|cups-pdf:/"_qs);
+    EXPECT_EQ(printer.PrinterPorts(index), u"cups-pdf:/"_qs);
+    printer.SetPrinterIndex(index);
+    EXPECT_EQ(printer.PrinterName(), kQueue);
+}
+
+// The ports are shown in the print dialog: a password in a device URI never is.
+TEST_F(CupsPrint, PrinterPortsLeaveOutThePasswordOfADeviceUri)
+{
+    const QString queue = u"QuirelSecret"_qs;
+    const QString ppd = QFileInfo::exists(kCupsPdfPpds[0]) ? kCupsPdfPpds[0] : kCupsPdfPpds[1];
+    int exitCode = 0;
+    const QString answer = Cups().Client(u"lpadmin"_qs,
+        { u"-p"_qs, queue, u"-v"_qs, u"ipp://quirel:segredo@127.0.0.1:9/ipp/print"_qs, u"-P"_qs, ppd },
+        &exitCode);
+    ASSERT_EQ(exitCode, 0) << answer.toStdString();
+    TRLPrinterWrapper printer;
+    const int index = IndexOfQueue(printer, queue);
+    const QString entries = printer.PrinterList().join(u", "_qs);
+    Cups().Client(u"lpadmin"_qs, { u"-x"_qs, queue });
+    ASSERT_GE(index, 0) << entries.toStdString();
+    EXPECT_TRUE(printer.PrinterPorts(index).endsWith(u"127.0.0.1:9/ipp/print"_qs)) << entries.toStdString();
+    EXPECT_FALSE(entries.contains(u"segredo"_qs)) << entries.toStdString();
+}
+
+// The printer's default paper is asked for by -1 x -1; a custom size with a side of 0 keeps the
+// side the printer has.
+TEST_F(CupsPrint, PaperSizeKeepsTheDefaultPaperAndACustomSizeWithOneZeroSide)
+{
+    TRLPrinterWrapper printer;
+    printer.SetPrinterIndex(IndexOfQueue(printer, kQueue));
+    ASSERT_EQ(printer.PrinterName(), kQueue);
+    const QPageSize printerDefault = QPrinterInfo::printerInfo(kQueue.toString()).defaultPageSize();
+    ASSERT_TRUE(printerDefault.isValid());
+    ASSERT_FALSE(printerDefault.isEquivalentTo(QPageSize(QPageSize::A3)));
+    const auto paper = [&printer] { return printer.Printer()->pageLayout().pageSize(); };
+    const auto millimetres = [&paper] { return paper().size(QPageSize::Millimeter); };
+
+    printer.SetPaperSize(false, false, 297, 420);
+    EXPECT_EQ(paper().id(), QPageSize::A3);
+    printer.SetPaperSize(false, false, -1, -1);
+    EXPECT_TRUE(paper().isEquivalentTo(printerDefault)) << paper().name().toStdString();
+
+    printer.SetPaperSize(false, false, 297, 420);
+    printer.SetPaperSize(false, false, 0, 500);
+    EXPECT_NEAR(millimetres().width(), 297, 0.1) << "the width the printer had";
+    EXPECT_NEAR(millimetres().height(), 500, 0.1);
+    printer.SetPaperSize(false, false, 150, 0);
+    EXPECT_NEAR(millimetres().width(), 150, 0.1);
+    EXPECT_NEAR(millimetres().height(), 500, 0.1) << "the height the printer had";
+    EXPECT_EQ(printer.CustomWidth, 150);
+    EXPECT_EQ(printer.CustomHeight, 0);
+
+    // Stored in tenths of a millimetre: 210.02 is 2100 tenths, the A4 width.
+    printer.SetPaperSize(true, false, 210.02, 297);
+    EXPECT_NEAR(millimetres().width(), 210, 0.1);
+    EXPECT_NEAR(millimetres().height(), 297, 0.1);
+    EXPECT_EQ(printer.Printer()->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// The setup re-reads the printers and shows the dialog for the selected one, on a printer of the
+// dialog's own: what the user changes there does not reach the selected printer.
+TEST_F(CupsPrint, PrinterSetupRereadsThePrintersAndLeavesTheSelectedPrinterAlone)
+{
+    TRLPrinterWrapper printer;
+    printer.SetPrinterIndex(IndexOfQueue(printer, kQueue));
+    ASSERT_EQ(printer.PrinterName(), kQueue);
+    const QPrinter* selected = printer.Printer();
+    ASSERT_NE(selected, nullptr);
+
+    const QString added = u"QuirelSetup"_qs;
+    const QString ppd = QFileInfo::exists(kCupsPdfPpds[0]) ? kCupsPdfPpds[0] : kCupsPdfPpds[1];
+    int exitCode = 0;
+    const QString answer = Cups().Client(u"lpadmin"_qs,
+        { u"-p"_qs, added, u"-E"_qs, u"-v"_qs, u"cups-pdf:/setup"_qs, u"-P"_qs, ppd }, &exitCode);
+    ASSERT_EQ(exitCode, 0) << answer.toStdString();
+    ASSERT_EQ(IndexOfQueue(printer, added), -1) << "the list is still the one read before";
+
+    QString shownName;
+    bool ownPrinter = false;
+    printer.SetupDialog = [&](QPrinter& dialogPrinter) {
+        shownName = dialogPrinter.printerName();
+        ownPrinter = &dialogPrinter != selected;
+        dialogPrinter.setPageSize(QPageSize(QPageSize::A3));
+        dialogPrinter.setPageOrientation(QPageLayout::Landscape);
+    };
+    printer.ShowPrinterSetup();
+    Cups().Client(u"lpadmin"_qs, { u"-x"_qs, added });
+
+    EXPECT_EQ(shownName, kQueue);
+    EXPECT_TRUE(ownPrinter);
+    const int addedIndex = IndexOfQueue(printer, added);
+    EXPECT_GE(addedIndex, 0) << printer.PrinterList().join(u", "_qs).toStdString();
+    EXPECT_EQ(printer.PrinterPorts(addedIndex), u"cups-pdf:/setup"_qs);
+    EXPECT_EQ(printer.PrinterName(), kQueue) << "the selection stays";
+    EXPECT_NE(printer.Printer()->pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer.Printer()->pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(CupsPrint, PrinterSetupReadsTheSchedulersListInsteadOfAStaleOne)
+{
+    TRLPrinterWrapper printer;
+    printer.SetPrinterListForTest({ u"Gone|cups-pdf:/"_qs }, 0);
+    bool shown = false;
+    printer.SetupDialog = [&shown](QPrinter&) { shown = true; };
+    // The list is read again: the scheduler lists QuirelPDF, and the setup is for it.
+    printer.ShowPrinterSetup();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(printer.PrinterName(), kQueue);
 }
