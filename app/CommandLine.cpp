@@ -24,6 +24,11 @@ bool TCommandLine::HasExport() const
     return !PdfFile.isEmpty() || !XlsFile.isEmpty() || !PageFile.isEmpty() || Printer.has_value();
 }
 
+QString TCommandLine::DatabaseName() const
+{
+    return DatabaseUrl.isEmpty() ? QStringLiteral("KORVANE") : DatabaseUrl;
+}
+
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     TCommandLine result;
@@ -69,6 +74,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             result.Version = true;
         } else if (name == u"--data") {
             result.DataDirectory = file();
+        } else if (name == u"--db") {
+            result.DatabaseUrl = value();
+            if (result.DatabaseUrl.isEmpty())
+                RaiseUsage(QCoreApplication::translate("CommandLine", "%1 needs a database URL").arg(name));
         } else if (name == u"--pdf") {
             result.PdfFile = file();
         } else if (name == u"--xls") {
@@ -94,6 +103,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 
     if (result.Help || result.Version)
         return result;
+    if (!result.DataDirectory.isEmpty() && !result.DatabaseUrl.isEmpty())
+        RaiseUsage(QCoreApplication::translate(
+            "CommandLine", "give either --data with a directory or --db with a database URL, not both"));
     if (!result.ViewFile.isEmpty() && result.Order)
         RaiseUsage(QCoreApplication::translate(
             "CommandLine", "give either an order number or --view with a page file, not both"));
@@ -114,6 +126,8 @@ QString UsageText()
         "  --rpf FILE        the same as a page file (.rpf)\n"
         "  --print [NAME]    print on the default (or named) printer, no window\n"
         "  --data DIR        read the tables from DIR instead of the KORVANE alias\n"
+        "  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,\n"
+        "                    postgresql://user[:password]@host[:port]/dbname\n"
         "  --view FILE.rpf   show a saved page file in the preview window; with --pdf, --xls,\n"
         "                    --rpf or --print write it instead of an order, no window\n"
         "  --help            this text\n"

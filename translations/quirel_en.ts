@@ -51,6 +51,14 @@
         <translation>give either an order number or --view with a page file, not both</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 needs a database URL</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>give either --data with a directory or --db with a database URL, not both</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -60,6 +68,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf, --xls,
                     --rpf or --print write it instead of an order, no window
   --help            this text
@@ -78,6 +88,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf, --xls,
                     --rpf or --print write it instead of an order, no window
   --help            this text
@@ -110,6 +122,10 @@ Export runs exit with 0 on success, 1 when the order does not exist, 2 on any ot
     <message>
         <source>the %1 platform (QT_QPA_PLATFORM) shows no window, so the order cannot be shown; write it with --pdf, --xls or --rpf instead, or unset QT_QPA_PLATFORM on a display</source>
         <translation>the %1 platform (QT_QPA_PLATFORM) shows no window, so the order cannot be shown; write it with --pdf, --xls or --rpf instead, or unset QT_QPA_PLATFORM on a display</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</translation>
     </message>
 </context>
 <context>

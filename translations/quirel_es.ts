@@ -51,6 +51,14 @@
         <translation>indique un número de orden o --view con un archivo de páginas, no ambos</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 necesita la URL de una base de datos</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>indique --data con una carpeta o --db con la URL de una base de datos, no ambos</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -60,6 +68,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf, --xls,
                     --rpf or --print write it instead of an order, no window
   --help            this text
@@ -78,6 +88,8 @@ Imprime una orden de compra: sin opción de exportación, muestra la orden en la
   --rpf ARCHIVO     lo mismo, como archivo de páginas (.rpf)
   --print [NOMBRE]  imprime en la impresora predeterminada (o en la indicada), sin ventana
   --data CARPETA    lee las tablas de CARPETA en lugar del alias KORVANE
+  --db URL          lee las tablas de una base de datos SQL: sqlite:///ruta/ordenes.db,
+                    postgresql://usuario[:contraseña]@servidor[:puerto]/base
   --view ARCH.rpf   muestra un archivo de páginas guardado en la ventana de vista previa; con
                     --pdf, --xls, --rpf o --print lo guarda en lugar de una orden, sin ventana
   --help            este texto
@@ -110,6 +122,10 @@ Al exportar, el programa termina con 0 si todo va bien, 1 si la orden no existe 
     <message>
         <source>the %1 platform (QT_QPA_PLATFORM) shows no window, so the order cannot be shown; write it with --pdf, --xls or --rpf instead, or unset QT_QPA_PLATFORM on a display</source>
         <translation>la plataforma %1 (QT_QPA_PLATFORM) no muestra ventanas, así que la orden no puede mostrarse; guárdela con --pdf, --xls o --rpf, o quite QT_QPA_PLATFORM en una pantalla</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>Se rechazó escribir &quot;%1&quot;: es la base de datos &quot;%2&quot; de la que se lee la orden. Elija otro archivo de salida; la base de datos no se modificó.</translation>
     </message>
 </context>
 <context>

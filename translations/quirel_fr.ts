@@ -51,6 +51,14 @@
         <translation>indiquez un numéro de commande ou --view avec un fichier de pages, pas les deux</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 attend l&apos;URL d&apos;une base de données</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>indiquez --data avec un dossier ou --db avec l&apos;URL d&apos;une base de données, pas les deux</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -60,6 +68,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf, --xls,
                     --rpf or --print write it instead of an order, no window
   --help            this text
@@ -78,6 +88,8 @@ Imprime un bon de commande : sans option d&apos;exportation, il l&apos;affiche d
   --rpf FICHIER     de même, en fichier de pages (.rpf)
   --print [NOM]     imprime sur l&apos;imprimante par défaut (ou celle nommée), sans fenêtre
   --data DOSSIER    lit les tables dans DOSSIER au lieu de l&apos;alias KORVANE
+  --db URL          lit les tables dans une base SQL : sqlite:///chemin/commandes.db,
+                    postgresql://utilisateur[:mot_de_passe]@serveur[:port]/base
   --view FICH.rpf   affiche un fichier de pages enregistré dans la fenêtre d&apos;aperçu ; avec
                     --pdf, --xls, --rpf ou --print l&apos;enregistre à la place d&apos;une commande, sans fenêtre
   --help            ce texte
@@ -110,6 +122,10 @@ Pour les exportations, le code de sortie est 0 en cas de succès, 1 si la comman
     <message>
         <source>the %1 platform (QT_QPA_PLATFORM) shows no window, so the order cannot be shown; write it with --pdf, --xls or --rpf instead, or unset QT_QPA_PLATFORM on a display</source>
         <translation>la plateforme %1 (QT_QPA_PLATFORM) n&apos;affiche aucune fenêtre, le bon de commande ne peut donc pas être affiché ; enregistrez-le avec --pdf, --xls ou --rpf, ou retirez QT_QPA_PLATFORM sur un écran</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>Écriture de « %1 » refusée : c&apos;est la base de données « %2 » d&apos;où le bon de commande est lu. Choisissez un autre fichier de sortie ; la base de données n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>

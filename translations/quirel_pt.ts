@@ -51,6 +51,14 @@
         <translation>informe o número da ordem ou --view com um arquivo de páginas, não os dois</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 precisa da URL de um banco de dados</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>informe --data com uma pasta ou --db com a URL de um banco de dados, não os dois</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -60,6 +68,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf, --xls,
                     --rpf or --print write it instead of an order, no window
   --help            this text
@@ -78,6 +88,8 @@ Imprime uma ordem de compra: sem opção de exportação, mostra a ordem na jane
   --rpf ARQUIVO     o mesmo, como arquivo de páginas (.rpf)
   --print [NOME]    imprime na impressora padrão (ou na indicada), sem janela
   --data PASTA      lê as tabelas da PASTA em vez do alias KORVANE
+  --db URL          lê as tabelas de um banco de dados SQL: sqlite:///caminho/ordens.db,
+                    postgresql://usuario[:senha]@servidor[:porta]/banco
   --view ARQ.rpf    mostra um arquivo de páginas salvo na janela de visualização; com --pdf,
                     --xls, --rpf ou --print grava-o em vez de uma ordem, sem janela
   --help            este texto
@@ -110,6 +122,10 @@ Nas exportações, o código de saída é 0 em caso de sucesso, 1 quando a ordem
     <message>
         <source>the %1 platform (QT_QPA_PLATFORM) shows no window, so the order cannot be shown; write it with --pdf, --xls or --rpf instead, or unset QT_QPA_PLATFORM on a display</source>
         <translation>a plataforma %1 (QT_QPA_PLATFORM) não mostra janelas, então a ordem não pode ser exibida; grave-a com --pdf, --xls ou --rpf, ou remova QT_QPA_PLATFORM numa tela</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>A gravação em &quot;%1&quot; foi recusada: é o banco de dados &quot;%2&quot;, de onde a ordem é lida. Escolha outro arquivo de saída; o banco de dados não foi alterado.</translation>
     </message>
 </context>
 <context>
