@@ -107,6 +107,11 @@ bool TCommandLine::HasExport() const
         || Printer.has_value();
 }
 
+QString TCommandLine::DatabaseName() const
+{
+    return DatabaseUrl.isEmpty() ? QStringLiteral("KORVANE") : DatabaseUrl;
+}
+
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     TCommandLine result;
@@ -158,6 +163,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             result.Version = true;
         } else if (name == u"--data") {
             result.DataDirectory = file();
+        } else if (name == u"--db") {
+            result.DatabaseUrl = value();
+            if (result.DatabaseUrl.isEmpty())
+                RaiseUsage(QCoreApplication::translate("CommandLine", "%1 needs a database URL").arg(name));
         } else if (name == u"--pdf") {
             result.PdfFile = file();
         } else if (name == u"--pdf-portable") {
@@ -208,6 +217,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         result.Order = positional.first();
     if (result.Help || result.Version)
         return result;
+    if (!result.DataDirectory.isEmpty() && !result.DatabaseUrl.isEmpty())
+        RaiseUsage(QCoreApplication::translate(
+            "CommandLine", "give either --data with a directory or --db with a database URL, not both"));
     if (!result.ViewFile.isEmpty() && result.Order)
         RaiseUsage(QCoreApplication::translate(
             "CommandLine", "give either an order number or --view with a page file, not both"));
@@ -269,6 +281,8 @@ QString UsageText()
         "  -j, --jobs N      write N orders at once, each by a process of its own\n"
         "  -q, --quiet       no progress line on a terminal\n"
         "  --data DIR        read the tables from DIR instead of the KORVANE alias\n"
+        "  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,\n"
+        "                    postgresql://user[:password]@host[:port]/dbname\n"
         "  --view FILE.rpf   show a saved page file in the preview window; with --pdf,\n"
         "                    --pdf-portable, --xls, --rpf or --print write it instead of an\n"
         "                    order, no window\n"

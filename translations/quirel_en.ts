@@ -79,6 +79,14 @@
         <translation>--pages %1: give page numbers from 1 and ranges such as 2-5,9</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 needs a database URL</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>give either --data with a directory or --db with a database URL, not both</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -94,6 +102,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   -j, --jobs N      write N orders at once, each by a process of its own
   -q, --quiet       no progress line on a terminal
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --rpf or --print write it instead of an
                     order, no window
@@ -123,6 +133,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   -j, --jobs N      write N orders at once, each by a process of its own
   -q, --quiet       no progress line on a terminal
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --rpf or --print write it instead of an
                     order, no window
@@ -183,6 +195,10 @@ a batch with the worst of its orders.
     <message>
         <source>Order %1</source>
         <translation>Order %1</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +316,14 @@ a batch with the worst of its orders.
     <message>
         <source>no TableName</source>
         <translation>no TableName</translation>
+    </message>
+    <message>
+        <source>change Connection</source>
+        <translation>change Connection</translation>
+    </message>
+    <message>
+        <source>change SQL</source>
+        <translation>change SQL</translation>
     </message>
 </context>
 <context>
@@ -558,6 +582,84 @@ a batch with the worst of its orders.
     </message>
 </context>
 <context>
+    <name>TSqlConnection</name>
+    <message>
+        <source>Database &quot;%1&quot;: %2</source>
+        <translation>Database &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Database &quot;%1&quot;: cannot change the URL while connected</source>
+        <translation>Database &quot;%1&quot;: cannot change the URL while connected</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed (package %2)</source>
+        <translation>the Qt SQL driver %1 is not installed (package %2)</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; does not exist</source>
+        <translation>the file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file</source>
+        <translation>&quot;%1&quot; is not a file</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>cannot connect: %1</translation>
+    </message>
+    <message>
+        <source>Database URL &quot;%1&quot;: %2</source>
+        <translation>Database URL &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>not a database URL; write sqlite:///path/file.db or postgresql://user@host/dbname</source>
+        <translation>not a database URL; write sqlite:///path/file.db or postgresql://user@host/dbname</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535</source>
+        <translation>the port &quot;%1&quot; is not a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>an SQLite URL names a file, not a host: write sqlite:///path/file.db (three slashes)</source>
+        <translation>an SQLite URL names a file, not a host: write sqlite:///path/file.db (three slashes)</translation>
+    </message>
+    <message>
+        <source>the URL names no database</source>
+        <translation>the URL names no database</translation>
+    </message>
+</context>
+<context>
+    <name>TSqlQuery</name>
+    <message>
+        <source>%1 on &quot;%2&quot;, SQL &quot;%3&quot;</source>
+        <translation>%1 on &quot;%2&quot;, SQL &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>no SQL</source>
+        <translation>no SQL</translation>
+    </message>
+    <message>
+        <source>the parameter :%1 has no value: it is not set, and the parameter source has no field %1</source>
+        <translation>the parameter :%1 has no value: it is not set, and the parameter source has no field %1</translation>
+    </message>
+    <message>
+        <source>binary data of %1 bytes</source>
+        <translation>binary data of %1 bytes</translation>
+    </message>
+    <message>
+        <source>record %1, field &quot;%2&quot;: &quot;%3&quot; is not a valid %4 value</source>
+        <translation>record %1, field &quot;%2&quot;: &quot;%3&quot; is not a valid %4 value</translation>
+    </message>
+    <message>
+        <source>the result has no column for the field &quot;%1&quot; (%2)</source>
+        <translation>the result has no column for the field &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TempFiles</name>
     <message>
         <source>Cannot create a temporary file in &quot;%1&quot;: %2</source>
@@ -567,30 +669,46 @@ a batch with the worst of its orders.
 <context>
     <name>pxdump</name>
     <message>
-        <source>usage: pxdump [--json] TABLE.DB</source>
-        <translation>usage: pxdump [--json] TABLE.DB</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>warning: %1</translation>
     </message>
     <message>
         <source>Usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...
 Prints a Paradox table&apos;s structure: version, code page, record count and fields.
 
   --json       the whole table as one JSON object: fields and records
+  --sql        the tables as SQL: CREATE TABLE and INSERT statements
+  --dialect D  the SQL of sqlite (the default) or postgresql
   -h, --help   this text
 
 Exits with 0 when the table was printed, 2 when it cannot be read.
 </source>
         <translation>Usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...
 Prints a Paradox table&apos;s structure: version, code page, record count and fields.
 
   --json       the whole table as one JSON object: fields and records
+  --sql        the tables as SQL: CREATE TABLE and INSERT statements
+  --dialect D  the SQL of sqlite (the default) or postgresql
   -h, --help   this text
 
 Exits with 0 when the table was printed, 2 when it cannot be read.
 </translation>
+    </message>
+    <message>
+        <source>usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...</source>
+        <translation>usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...</translation>
+    </message>
+    <message>
+        <source>unknown SQL dialect &quot;%1&quot;; use sqlite or postgresql</source>
+        <translation>unknown SQL dialect &quot;%1&quot;; use sqlite or postgresql</translation>
+    </message>
+    <message>
+        <source>%1 is not a number SQL can store</source>
+        <translation>%1 is not a number SQL can store</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,14 @@
         <translation>--pages %1: indique números de página desde 1 e intervalos como 2-5,9</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 necesita la URL de una base de datos</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>indique --data con una carpeta o --db con la URL de una base de datos, no ambos</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -94,6 +102,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   -j, --jobs N      write N orders at once, each by a process of its own
   -q, --quiet       no progress line on a terminal
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --rpf or --print write it instead of an
                     order, no window
@@ -123,6 +133,8 @@ Imprime una orden de compra: sin opción de exportación, muestra la orden en la
   -j, --jobs N      guarda N órdenes a la vez, cada una en un proceso propio
   -q, --quiet       sin la línea de progreso en la terminal
   --data CARPETA    lee las tablas de CARPETA en lugar del alias KORVANE
+  --db URL          lee las tablas de una base de datos SQL: sqlite:///ruta/ordenes.db,
+                    postgresql://usuario[:contraseña]@servidor[:puerto]/base
   --view ARCH.rpf   muestra un archivo de páginas guardado en la ventana de vista previa; con
                     --pdf, --pdf-portable, --xls, --rpf o --print lo guarda en lugar de una
                     orden, sin ventana
@@ -183,6 +195,10 @@ un lote, con el peor de sus órdenes.
     <message>
         <source>Order %1</source>
         <translation>Orden %1</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>Se rechazó escribir &quot;%1&quot;: es la base de datos &quot;%2&quot; de la que se lee la orden. Elija otro archivo de salida; la base de datos no se modificó.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +316,14 @@ un lote, con el peor de sus órdenes.
     <message>
         <source>no TableName</source>
         <translation>falta TableName</translation>
+    </message>
+    <message>
+        <source>change Connection</source>
+        <translation>cambiar la conexión (Connection)</translation>
+    </message>
+    <message>
+        <source>change SQL</source>
+        <translation>cambiar el SQL</translation>
     </message>
 </context>
 <context>
@@ -558,6 +582,84 @@ un lote, con el peor de sus órdenes.
     </message>
 </context>
 <context>
+    <name>TSqlConnection</name>
+    <message>
+        <source>Database &quot;%1&quot;: %2</source>
+        <translation>Base de datos &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Database &quot;%1&quot;: cannot change the URL while connected</source>
+        <translation>Base de datos &quot;%1&quot;: no se puede cambiar la URL con la conexión abierta</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed (package %2)</source>
+        <translation>el controlador SQL de Qt %1 no está instalado (paquete %2)</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; does not exist</source>
+        <translation>el archivo &quot;%1&quot; no existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file</source>
+        <translation>&quot;%1&quot; no es un archivo</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>no se pudo conectar: %1</translation>
+    </message>
+    <message>
+        <source>Database URL &quot;%1&quot;: %2</source>
+        <translation>URL de base de datos &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>not a database URL; write sqlite:///path/file.db or postgresql://user@host/dbname</source>
+        <translation>no es la URL de una base de datos; escriba sqlite:///ruta/archivo.db o postgresql://usuario@servidor/base</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535</source>
+        <translation>el puerto &quot;%1&quot; no es un número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>an SQLite URL names a file, not a host: write sqlite:///path/file.db (three slashes)</source>
+        <translation>una URL de SQLite indica un archivo, no un servidor: escriba sqlite:///ruta/archivo.db (tres barras)</translation>
+    </message>
+    <message>
+        <source>the URL names no database</source>
+        <translation>la URL no indica ninguna base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>TSqlQuery</name>
+    <message>
+        <source>%1 on &quot;%2&quot;, SQL &quot;%3&quot;</source>
+        <translation>%1 en &quot;%2&quot;, SQL &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>sin conexión</translation>
+    </message>
+    <message>
+        <source>no SQL</source>
+        <translation>sin SQL</translation>
+    </message>
+    <message>
+        <source>the parameter :%1 has no value: it is not set, and the parameter source has no field %1</source>
+        <translation>el parámetro :%1 no tiene valor: no se definió y el origen de los parámetros no tiene el campo %1</translation>
+    </message>
+    <message>
+        <source>binary data of %1 bytes</source>
+        <translation>datos binarios de %1 bytes</translation>
+    </message>
+    <message>
+        <source>record %1, field &quot;%2&quot;: &quot;%3&quot; is not a valid %4 value</source>
+        <translation>registro %1, campo &quot;%2&quot;: &quot;%3&quot; no es un valor %4 válido</translation>
+    </message>
+    <message>
+        <source>the result has no column for the field &quot;%1&quot; (%2)</source>
+        <translation>el resultado no tiene columna para el campo &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TempFiles</name>
     <message>
         <source>Cannot create a temporary file in &quot;%1&quot;: %2</source>
@@ -567,30 +669,46 @@ un lote, con el peor de sus órdenes.
 <context>
     <name>pxdump</name>
     <message>
-        <source>usage: pxdump [--json] TABLE.DB</source>
-        <translation>uso: pxdump [--json] TABLA.DB</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>aviso: %1</translation>
     </message>
     <message>
         <source>Usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...
 Prints a Paradox table&apos;s structure: version, code page, record count and fields.
 
   --json       the whole table as one JSON object: fields and records
+  --sql        the tables as SQL: CREATE TABLE and INSERT statements
+  --dialect D  the SQL of sqlite (the default) or postgresql
   -h, --help   this text
 
 Exits with 0 when the table was printed, 2 when it cannot be read.
 </source>
         <translation>Uso: pxdump [--json] TABLA.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLA.DB...
 Muestra la estructura de una tabla Paradox: versión, página de códigos, número de registros y campos.
 
   --json       la tabla entera como un objeto JSON: campos y registros
+  --sql        las tablas en SQL: sentencias CREATE TABLE e INSERT
+  --dialect D  el SQL de sqlite (el predeterminado) o de postgresql
   -h, --help   este texto
 
 Termina con 0 cuando la tabla se mostró y 2 cuando no se puede leer.
 </translation>
+    </message>
+    <message>
+        <source>usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...</source>
+        <translation>uso: pxdump [--json] TABLA.DB
+     pxdump --sql [--dialect sqlite|postgresql] TABLA.DB...</translation>
+    </message>
+    <message>
+        <source>unknown SQL dialect &quot;%1&quot;; use sqlite or postgresql</source>
+        <translation>dialecto SQL desconocido &quot;%1&quot;; use sqlite o postgresql</translation>
+    </message>
+    <message>
+        <source>%1 is not a number SQL can store</source>
+        <translation>%1 no es un número que SQL pueda guardar</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,14 @@
         <translation>--pages %1 : indiquez des numéros de page à partir de 1 et des plages comme 2-5,9</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 attend l&apos;URL d&apos;une base de données</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>indiquez --data avec un dossier ou --db avec l&apos;URL d&apos;une base de données, pas les deux</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -94,6 +102,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   -j, --jobs N      write N orders at once, each by a process of its own
   -q, --quiet       no progress line on a terminal
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --rpf or --print write it instead of an
                     order, no window
@@ -123,6 +133,8 @@ Imprime un bon de commande : sans option d&apos;exportation, il l&apos;affiche d
   -j, --jobs N      écrit N commandes à la fois, chacune par un processus à part
   -q, --quiet       pas de ligne de progression dans le terminal
   --data DOSSIER    lit les tables dans DOSSIER au lieu de l&apos;alias KORVANE
+  --db URL          lit les tables dans une base SQL : sqlite:///chemin/commandes.db,
+                    postgresql://utilisateur[:mot_de_passe]@serveur[:port]/base
   --view FICH.rpf   affiche un fichier de pages enregistré dans la fenêtre d&apos;aperçu ; avec
                     --pdf, --pdf-portable, --xls, --rpf ou --print l&apos;enregistre à la place
                     d&apos;une commande, sans fenêtre
@@ -183,6 +195,10 @@ pour un lot, le pire de ses commandes.
     <message>
         <source>Order %1</source>
         <translation>Bon de commande %1</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>Écriture de « %1 » refusée : c&apos;est la base de données « %2 » d&apos;où le bon de commande est lu. Choisissez un autre fichier de sortie ; la base de données n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +316,14 @@ pour un lot, le pire de ses commandes.
     <message>
         <source>no TableName</source>
         <translation>TableName manquant</translation>
+    </message>
+    <message>
+        <source>change Connection</source>
+        <translation>changer la connexion (Connection)</translation>
+    </message>
+    <message>
+        <source>change SQL</source>
+        <translation>changer le SQL</translation>
     </message>
 </context>
 <context>
@@ -558,6 +582,84 @@ pour un lot, le pire de ses commandes.
     </message>
 </context>
 <context>
+    <name>TSqlConnection</name>
+    <message>
+        <source>Database &quot;%1&quot;: %2</source>
+        <translation>Base de données « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Database &quot;%1&quot;: cannot change the URL while connected</source>
+        <translation>Base de données « %1 » : impossible de changer l&apos;URL tant que la connexion est ouverte</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed (package %2)</source>
+        <translation>le pilote SQL de Qt %1 n&apos;est pas installé (paquet %2)</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; does not exist</source>
+        <translation>le fichier « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file</source>
+        <translation>« %1 » n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>connexion impossible : %1</translation>
+    </message>
+    <message>
+        <source>Database URL &quot;%1&quot;: %2</source>
+        <translation>URL de base de données « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>not a database URL; write sqlite:///path/file.db or postgresql://user@host/dbname</source>
+        <translation>ce n&apos;est pas l&apos;URL d&apos;une base de données ; écrivez sqlite:///chemin/fichier.db ou postgresql://utilisateur@serveur/base</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535</source>
+        <translation>le port « %1 » n&apos;est pas un nombre de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>an SQLite URL names a file, not a host: write sqlite:///path/file.db (three slashes)</source>
+        <translation>une URL SQLite désigne un fichier, pas un serveur : écrivez sqlite:///chemin/fichier.db (trois barres obliques)</translation>
+    </message>
+    <message>
+        <source>the URL names no database</source>
+        <translation>l&apos;URL ne désigne aucune base de données</translation>
+    </message>
+</context>
+<context>
+    <name>TSqlQuery</name>
+    <message>
+        <source>%1 on &quot;%2&quot;, SQL &quot;%3&quot;</source>
+        <translation>%1 sur « %2 », SQL « %3 »</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>pas de connexion</translation>
+    </message>
+    <message>
+        <source>no SQL</source>
+        <translation>pas de SQL</translation>
+    </message>
+    <message>
+        <source>the parameter :%1 has no value: it is not set, and the parameter source has no field %1</source>
+        <translation>le paramètre :%1 n&apos;a pas de valeur : il n&apos;est pas défini et la source des paramètres n&apos;a pas de champ %1</translation>
+    </message>
+    <message>
+        <source>binary data of %1 bytes</source>
+        <translation>données binaires de %1 octets</translation>
+    </message>
+    <message>
+        <source>record %1, field &quot;%2&quot;: &quot;%3&quot; is not a valid %4 value</source>
+        <translation>enregistrement %1, champ « %2 » : « %3 » n&apos;est pas une valeur %4 valide</translation>
+    </message>
+    <message>
+        <source>the result has no column for the field &quot;%1&quot; (%2)</source>
+        <translation>le résultat n&apos;a pas de colonne pour le champ « %1 » (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TempFiles</name>
     <message>
         <source>Cannot create a temporary file in &quot;%1&quot;: %2</source>
@@ -567,30 +669,46 @@ pour un lot, le pire de ses commandes.
 <context>
     <name>pxdump</name>
     <message>
-        <source>usage: pxdump [--json] TABLE.DB</source>
-        <translation>usage : pxdump [--json] TABLE.DB</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>avertissement : %1</translation>
     </message>
     <message>
         <source>Usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...
 Prints a Paradox table&apos;s structure: version, code page, record count and fields.
 
   --json       the whole table as one JSON object: fields and records
+  --sql        the tables as SQL: CREATE TABLE and INSERT statements
+  --dialect D  the SQL of sqlite (the default) or postgresql
   -h, --help   this text
 
 Exits with 0 when the table was printed, 2 when it cannot be read.
 </source>
         <translation>Usage : pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...
 Affiche la structure d&apos;une table Paradox : version, page de code, nombre d&apos;enregistrements et champs.
 
   --json       la table entière en un objet JSON : champs et enregistrements
+  --sql        les tables en SQL : instructions CREATE TABLE et INSERT
+  --dialect D  le SQL de sqlite (par défaut) ou de postgresql
   -h, --help   ce texte
 
 Termine avec 0 quand la table a été affichée, 2 quand elle ne peut pas être lue.
 </translation>
+    </message>
+    <message>
+        <source>usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...</source>
+        <translation>usage : pxdump [--json] TABLE.DB
+        pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...</translation>
+    </message>
+    <message>
+        <source>unknown SQL dialect &quot;%1&quot;; use sqlite or postgresql</source>
+        <translation>dialecte SQL inconnu « %1 » ; utilisez sqlite ou postgresql</translation>
+    </message>
+    <message>
+        <source>%1 is not a number SQL can store</source>
+        <translation>%1 n&apos;est pas un nombre que SQL peut stocker</translation>
     </message>
 </context>
 </TS>

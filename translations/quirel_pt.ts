@@ -79,6 +79,14 @@
         <translation>--pages %1: informe números de página a partir de 1 e intervalos como 2-5,9</translation>
     </message>
     <message>
+        <source>%1 needs a database URL</source>
+        <translation>%1 precisa da URL de um banco de dados</translation>
+    </message>
+    <message>
+        <source>give either --data with a directory or --db with a database URL, not both</source>
+        <translation>informe --data com uma pasta ou --db com a URL de um banco de dados, não os dois</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -94,6 +102,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   -j, --jobs N      write N orders at once, each by a process of its own
   -q, --quiet       no progress line on a terminal
   --data DIR        read the tables from DIR instead of the KORVANE alias
+  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
+                    postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --rpf or --print write it instead of an
                     order, no window
@@ -123,6 +133,8 @@ Imprime uma ordem de compra: sem opção de exportação, mostra a ordem na jane
   -j, --jobs N      grava N ordens ao mesmo tempo, cada uma num processo próprio
   -q, --quiet       sem a linha de progresso no terminal
   --data PASTA      lê as tabelas da PASTA em vez do alias KORVANE
+  --db URL          lê as tabelas de um banco de dados SQL: sqlite:///caminho/ordens.db,
+                    postgresql://usuario[:senha]@servidor[:porta]/banco
   --view ARQ.rpf    mostra um arquivo de páginas salvo na janela de visualização; com --pdf,
                     --pdf-portable, --xls, --rpf ou --print grava-o em vez de uma ordem,
                     sem janela
@@ -183,6 +195,10 @@ num lote, o pior entre os das ordens.
     <message>
         <source>Order %1</source>
         <translation>Ordem %1</translation>
+    </message>
+    <message>
+        <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
+        <translation>A gravação em &quot;%1&quot; foi recusada: é o banco de dados &quot;%2&quot;, de onde a ordem é lida. Escolha outro arquivo de saída; o banco de dados não foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +316,14 @@ num lote, o pior entre os das ordens.
     <message>
         <source>no TableName</source>
         <translation>TableName não informado</translation>
+    </message>
+    <message>
+        <source>change Connection</source>
+        <translation>trocar a conexão (Connection)</translation>
+    </message>
+    <message>
+        <source>change SQL</source>
+        <translation>trocar o SQL</translation>
     </message>
 </context>
 <context>
@@ -558,6 +582,84 @@ num lote, o pior entre os das ordens.
     </message>
 </context>
 <context>
+    <name>TSqlConnection</name>
+    <message>
+        <source>Database &quot;%1&quot;: %2</source>
+        <translation>Banco de dados &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Database &quot;%1&quot;: cannot change the URL while connected</source>
+        <translation>Banco de dados &quot;%1&quot;: a URL não pode ser trocada com a conexão aberta</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed (package %2)</source>
+        <translation>o driver SQL do Qt %1 não está instalado (pacote %2)</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; does not exist</source>
+        <translation>o arquivo &quot;%1&quot; não existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file</source>
+        <translation>&quot;%1&quot; não é um arquivo</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>não foi possível conectar: %1</translation>
+    </message>
+    <message>
+        <source>Database URL &quot;%1&quot;: %2</source>
+        <translation>URL de banco de dados &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>not a database URL; write sqlite:///path/file.db or postgresql://user@host/dbname</source>
+        <translation>não é a URL de um banco de dados; escreva sqlite:///caminho/arquivo.db ou postgresql://usuario@servidor/banco</translation>
+    </message>
+    <message>
+        <source>the port &quot;%1&quot; is not a number from 1 to 65535</source>
+        <translation>a porta &quot;%1&quot; não é um número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>an SQLite URL names a file, not a host: write sqlite:///path/file.db (three slashes)</source>
+        <translation>uma URL SQLite indica um arquivo, não um servidor: escreva sqlite:///caminho/arquivo.db (três barras)</translation>
+    </message>
+    <message>
+        <source>the URL names no database</source>
+        <translation>a URL não indica nenhum banco de dados</translation>
+    </message>
+</context>
+<context>
+    <name>TSqlQuery</name>
+    <message>
+        <source>%1 on &quot;%2&quot;, SQL &quot;%3&quot;</source>
+        <translation>%1 em &quot;%2&quot;, SQL &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>sem conexão</translation>
+    </message>
+    <message>
+        <source>no SQL</source>
+        <translation>sem SQL</translation>
+    </message>
+    <message>
+        <source>the parameter :%1 has no value: it is not set, and the parameter source has no field %1</source>
+        <translation>o parâmetro :%1 não tem valor: não foi definido, e a origem dos parâmetros não tem o campo %1</translation>
+    </message>
+    <message>
+        <source>binary data of %1 bytes</source>
+        <translation>dados binários de %1 bytes</translation>
+    </message>
+    <message>
+        <source>record %1, field &quot;%2&quot;: &quot;%3&quot; is not a valid %4 value</source>
+        <translation>registro %1, campo &quot;%2&quot;: &quot;%3&quot; não é um valor %4 válido</translation>
+    </message>
+    <message>
+        <source>the result has no column for the field &quot;%1&quot; (%2)</source>
+        <translation>o resultado não tem coluna para o campo &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TempFiles</name>
     <message>
         <source>Cannot create a temporary file in &quot;%1&quot;: %2</source>
@@ -567,30 +669,46 @@ num lote, o pior entre os das ordens.
 <context>
     <name>pxdump</name>
     <message>
-        <source>usage: pxdump [--json] TABLE.DB</source>
-        <translation>uso: pxdump [--json] TABELA.DB</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>aviso: %1</translation>
     </message>
     <message>
         <source>Usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...
 Prints a Paradox table&apos;s structure: version, code page, record count and fields.
 
   --json       the whole table as one JSON object: fields and records
+  --sql        the tables as SQL: CREATE TABLE and INSERT statements
+  --dialect D  the SQL of sqlite (the default) or postgresql
   -h, --help   this text
 
 Exits with 0 when the table was printed, 2 when it cannot be read.
 </source>
         <translation>Uso: pxdump [--json] TABELA.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABELA.DB...
 Mostra a estrutura de uma tabela Paradox: versão, página de código, número de registros e campos.
 
   --json       a tabela inteira como um objeto JSON: campos e registros
+  --sql        as tabelas em SQL: comandos CREATE TABLE e INSERT
+  --dialect D  o SQL do sqlite (o padrão) ou do postgresql
   -h, --help   este texto
 
 Termina com 0 quando a tabela foi mostrada e 2 quando não pode ser lida.
 </translation>
+    </message>
+    <message>
+        <source>usage: pxdump [--json] TABLE.DB
+       pxdump --sql [--dialect sqlite|postgresql] TABLE.DB...</source>
+        <translation>uso: pxdump [--json] TABELA.DB
+     pxdump --sql [--dialect sqlite|postgresql] TABELA.DB...</translation>
+    </message>
+    <message>
+        <source>unknown SQL dialect &quot;%1&quot;; use sqlite or postgresql</source>
+        <translation>dialeto SQL desconhecido &quot;%1&quot;; use sqlite ou postgresql</translation>
+    </message>
+    <message>
+        <source>%1 is not a number SQL can store</source>
+        <translation>%1 não é um número que o SQL possa guardar</translation>
     </message>
 </context>
 </TS>
