@@ -103,8 +103,8 @@ void CheckBatchOutputs(const TCommandLine& result)
 
 bool TCommandLine::HasExport() const
 {
-    return !PdfFile.isEmpty() || !PortablePdfFile.isEmpty() || !XlsFile.isEmpty() || !PageFile.isEmpty()
-        || Printer.has_value();
+    return !PdfFile.isEmpty() || !PortablePdfFile.isEmpty() || !XlsFile.isEmpty() || !XlsxFile.isEmpty()
+        || !PageFile.isEmpty() || Printer.has_value();
 }
 
 QString TCommandLine::DatabaseName() const
@@ -173,6 +173,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             result.PortablePdfFile = file();
         } else if (name == u"--xls") {
             result.XlsFile = file();
+        } else if (name == u"--xlsx") {
+            result.XlsxFile = file();
+        } else if (name == u"--one-sheet") {
+            result.OneSheet = true;
         } else if (name == u"--rpf") {
             result.PageFile = file();
         } else if (name == u"--view") {
@@ -223,6 +227,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     if (!result.ViewFile.isEmpty() && result.Order)
         RaiseUsage(QCoreApplication::translate(
             "CommandLine", "give either an order number or --view with a page file, not both"));
+    if (result.OneSheet && result.XlsxFile.isEmpty())
+        RaiseUsage(QCoreApplication::translate("CommandLine", "--one-sheet goes with --xlsx"));
     if (result.HasExport() && !result.Order && result.ViewFile.isEmpty())
         RaiseUsage(QCoreApplication::translate("CommandLine", "an export option needs an order number"));
     CheckExportOnlyOptions(result, exportOnly);
@@ -238,12 +244,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 
 std::vector<QString*> OutputFiles(TCommandLine& options)
 {
-    return { &options.PageFile, &options.PdfFile, &options.PortablePdfFile, &options.XlsFile };
+    return { &options.PageFile, &options.PdfFile, &options.PortablePdfFile, &options.XlsFile, &options.XlsxFile };
 }
 
 std::vector<QString> OutputFiles(const TCommandLine& options)
 {
-    return { options.PageFile, options.PdfFile, options.PortablePdfFile, options.XlsFile };
+    return { options.PageFile, options.PdfFile, options.PortablePdfFile, options.XlsFile, options.XlsxFile };
 }
 
 TCommandLine ForOrder(const TCommandLine& batch, const QString& order)
@@ -274,6 +280,8 @@ QString UsageText()
         "  --pdf-portable FILE\n"
         "                    the same as a portable PDF: fonts embedded, streams compressed\n"
         "  --xls FILE        the same as a spreadsheet (XLS)\n"
+        "  --xlsx FILE       the same as a spreadsheet of today's format (XLSX)\n"
+        "  --one-sheet       with --xlsx, the whole report on one sheet instead of one per page\n"
         "  --rpf FILE        the same as a page file (.rpf)\n"
         "  --print [NAME]    print on the default (or named) printer, no window\n"
         "  --pages LIST      only these pages of every export and print, such as 2-5,9\n"
@@ -284,8 +292,8 @@ QString UsageText()
         "  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,\n"
         "                    postgresql://user[:password]@host[:port]/dbname\n"
         "  --view FILE.rpf   show a saved page file in the preview window; with --pdf,\n"
-        "                    --pdf-portable, --xls, --rpf or --print write it instead of an\n"
-        "                    order, no window\n"
+        "                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead\n"
+        "                    of an order, no window\n"
         "  -h, --help        this text\n"
         "  --version         the program's and the library's version\n"
         "\n"

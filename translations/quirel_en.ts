@@ -87,6 +87,10 @@
         <translation>give either --data with a directory or --db with a database URL, not both</translation>
     </message>
     <message>
+        <source>--one-sheet goes with --xlsx</source>
+        <translation>--one-sheet goes with --xlsx</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -95,6 +99,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --pdf-portable FILE
                     the same as a portable PDF: fonts embedded, streams compressed
   --xls FILE        the same as a spreadsheet (XLS)
+  --xlsx FILE       the same as a spreadsheet of today&apos;s format (XLSX)
+  --one-sheet       with --xlsx, the whole report on one sheet instead of one per page
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --pages LIST      only these pages of every export and print, such as 2-5,9
@@ -105,8 +111,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
-                    --pdf-portable, --xls, --rpf or --print write it instead of an
-                    order, no window
+                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
+                    of an order, no window
   -h, --help        this text
   --version         the program&apos;s and the library&apos;s version
 
@@ -126,6 +132,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --pdf-portable FILE
                     the same as a portable PDF: fonts embedded, streams compressed
   --xls FILE        the same as a spreadsheet (XLS)
+  --xlsx FILE       the same as a spreadsheet of today&apos;s format (XLSX)
+  --one-sheet       with --xlsx, the whole report on one sheet instead of one per page
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --pages LIST      only these pages of every export and print, such as 2-5,9
@@ -136,8 +144,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
-                    --pdf-portable, --xls, --rpf or --print write it instead of an
-                    order, no window
+                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
+                    of an order, no window
   -h, --help        this text
   --version         the program&apos;s and the library&apos;s version
 
@@ -657,6 +665,49 @@ a batch with the worst of its orders.
     <message>
         <source>the result has no column for the field &quot;%1&quot; (%2)</source>
         <translation>the result has no column for the field &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TRLXLSXFilter</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>a temporary file in the folder %1 could not be created, written or read; is the disk full?</source>
+        <translation>a temporary file in the folder %1 could not be created, written or read; is the disk full?</translation>
+    </message>
+    <message>
+        <source>the workbook&apos;s zip container could not be written in the folder %1; is the disk full?</source>
+        <translation>the workbook&apos;s zip container could not be written in the folder %1; is the disk full?</translation>
+    </message>
+    <message>
+        <source>it lies beyond the 1,048,576 rows and 16,384 columns a sheet has</source>
+        <translation>it lies beyond the 1,048,576 rows and 16,384 columns a sheet has</translation>
+    </message>
+    <message>
+        <source>the text is longer than the 32,767 characters a cell holds</source>
+        <translation>the text is longer than the 32,767 characters a cell holds</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library reports &quot;%1&quot;</source>
+        <translation>the spreadsheet library reports &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot;, row %2, column %3: %4</source>
+        <translation>sheet &quot;%1&quot;, row %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot; could not be started: %2</source>
+        <translation>the sheet &quot;%1&quot; could not be started: %2</translation>
+    </message>
+    <message>
+        <source>no further temporary file could be opened in the folder %1 (each sheet keeps one open until the workbook is written; export fewer pages, or all of them as one sheet)</source>
+        <translation>no further temporary file could be opened in the folder %1 (each sheet keeps one open until the workbook is written; export fewer pages, or all of them as one sheet)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be read back from the temporary page file; the spreadsheet would be incomplete</source>
+        <translation>page %1 could not be read back from the temporary page file; the spreadsheet would be incomplete</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <translation>indique --data con una carpeta o --db con la URL de una base de datos, no ambos</translation>
     </message>
     <message>
+        <source>--one-sheet goes with --xlsx</source>
+        <translation>--one-sheet va con --xlsx</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -95,6 +99,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --pdf-portable FILE
                     the same as a portable PDF: fonts embedded, streams compressed
   --xls FILE        the same as a spreadsheet (XLS)
+  --xlsx FILE       the same as a spreadsheet of today&apos;s format (XLSX)
+  --one-sheet       with --xlsx, the whole report on one sheet instead of one per page
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --pages LIST      only these pages of every export and print, such as 2-5,9
@@ -105,8 +111,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
-                    --pdf-portable, --xls, --rpf or --print write it instead of an
-                    order, no window
+                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
+                    of an order, no window
   -h, --help        this text
   --version         the program&apos;s and the library&apos;s version
 
@@ -126,6 +132,8 @@ Imprime una orden de compra: sin opción de exportación, muestra la orden en la
   --pdf-portable ARCHIVO
                     lo mismo, como PDF portátil: fuentes incrustadas, flujos comprimidos
   --xls ARCHIVO     lo mismo, como hoja de cálculo (XLS)
+  --xlsx ARCHIVO    lo mismo, como hoja de cálculo del formato actual (XLSX)
+  --one-sheet       con --xlsx, todo el informe en una sola hoja en lugar de una por página
   --rpf ARCHIVO     lo mismo, como archivo de páginas (.rpf)
   --print [NOMBRE]  imprime en la impresora predeterminada (o en la indicada), sin ventana
   --pages LISTA     solo estas páginas, en toda exportación e impresión, como 2-5,9
@@ -136,7 +144,7 @@ Imprime una orden de compra: sin opción de exportación, muestra la orden en la
   --db URL          lee las tablas de una base de datos SQL: sqlite:///ruta/ordenes.db,
                     postgresql://usuario[:contraseña]@servidor[:puerto]/base
   --view ARCH.rpf   muestra un archivo de páginas guardado en la ventana de vista previa; con
-                    --pdf, --pdf-portable, --xls, --rpf o --print lo guarda en lugar de una
+                    --pdf, --pdf-portable, --xls, --xlsx, --rpf o --print lo guarda en lugar de una
                     orden, sin ventana
   -h, --help        este texto
   --version         la versión del programa y de la biblioteca
@@ -657,6 +665,49 @@ un lote, con el peor de sus órdenes.
     <message>
         <source>the result has no column for the field &quot;%1&quot; (%2)</source>
         <translation>el resultado no tiene columna para el campo &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TRLXLSXFilter</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>a temporary file in the folder %1 could not be created, written or read; is the disk full?</source>
+        <translation>no se pudo crear, escribir o leer un archivo temporal en la carpeta %1; ¿está lleno el disco?</translation>
+    </message>
+    <message>
+        <source>the workbook&apos;s zip container could not be written in the folder %1; is the disk full?</source>
+        <translation>no se pudo escribir el contenedor zip del libro en la carpeta %1; ¿está lleno el disco?</translation>
+    </message>
+    <message>
+        <source>it lies beyond the 1,048,576 rows and 16,384 columns a sheet has</source>
+        <translation>queda más allá de las 1.048.576 filas y 16.384 columnas de una hoja</translation>
+    </message>
+    <message>
+        <source>the text is longer than the 32,767 characters a cell holds</source>
+        <translation>el texto supera los 32.767 caracteres que admite una celda</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library reports &quot;%1&quot;</source>
+        <translation>la biblioteca de hojas de cálculo informa &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot;, row %2, column %3: %4</source>
+        <translation>hoja &quot;%1&quot;, fila %2, columna %3: %4</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot; could not be started: %2</source>
+        <translation>no se pudo iniciar la hoja &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no further temporary file could be opened in the folder %1 (each sheet keeps one open until the workbook is written; export fewer pages, or all of them as one sheet)</source>
+        <translation>no se pudo abrir otro archivo temporal en la carpeta %1 (cada hoja mantiene uno abierto hasta que se escribe el libro; exporte menos páginas, o todas en una sola hoja)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be read back from the temporary page file; the spreadsheet would be incomplete</source>
+        <translation>no se pudo volver a leer la página %1 del archivo temporal de páginas; la hoja de cálculo quedaría incompleta</translation>
     </message>
 </context>
 <context>

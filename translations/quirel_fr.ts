@@ -87,6 +87,10 @@
         <translation>indiquez --data avec un dossier ou --db avec l&apos;URL d&apos;une base de données, pas les deux</translation>
     </message>
     <message>
+        <source>--one-sheet goes with --xlsx</source>
+        <translation>--one-sheet va avec --xlsx</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -95,6 +99,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --pdf-portable FILE
                     the same as a portable PDF: fonts embedded, streams compressed
   --xls FILE        the same as a spreadsheet (XLS)
+  --xlsx FILE       the same as a spreadsheet of today&apos;s format (XLSX)
+  --one-sheet       with --xlsx, the whole report on one sheet instead of one per page
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --pages LIST      only these pages of every export and print, such as 2-5,9
@@ -105,8 +111,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
-                    --pdf-portable, --xls, --rpf or --print write it instead of an
-                    order, no window
+                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
+                    of an order, no window
   -h, --help        this text
   --version         the program&apos;s and the library&apos;s version
 
@@ -126,6 +132,8 @@ Imprime un bon de commande : sans option d&apos;exportation, il l&apos;affiche d
   --pdf-portable FICHIER
                     de même, en PDF portable : polices incorporées, flux compressés
   --xls FICHIER     de même, en feuille de calcul (XLS)
+  --xlsx FICHIER    de même, en feuille de calcul au format actuel (XLSX)
+  --one-sheet       avec --xlsx, tout le rapport sur une seule feuille au lieu d&apos;une par page
   --rpf FICHIER     de même, en fichier de pages (.rpf)
   --print [NOM]     imprime sur l&apos;imprimante par défaut (ou celle nommée), sans fenêtre
   --pages LISTE     seulement ces pages, pour chaque exportation et impression, comme 2-5,9
@@ -136,7 +144,7 @@ Imprime un bon de commande : sans option d&apos;exportation, il l&apos;affiche d
   --db URL          lit les tables dans une base SQL : sqlite:///chemin/commandes.db,
                     postgresql://utilisateur[:mot_de_passe]@serveur[:port]/base
   --view FICH.rpf   affiche un fichier de pages enregistré dans la fenêtre d&apos;aperçu ; avec
-                    --pdf, --pdf-portable, --xls, --rpf ou --print l&apos;enregistre à la place
+                    --pdf, --pdf-portable, --xls, --xlsx, --rpf ou --print l&apos;enregistre à la place
                     d&apos;une commande, sans fenêtre
   -h, --help        ce texte
   --version         la version du programme et de la bibliothèque
@@ -657,6 +665,49 @@ pour un lot, le pire de ses commandes.
     <message>
         <source>the result has no column for the field &quot;%1&quot; (%2)</source>
         <translation>le résultat n&apos;a pas de colonne pour le champ « %1 » (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TRLXLSXFilter</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>a temporary file in the folder %1 could not be created, written or read; is the disk full?</source>
+        <translation>impossible de créer, d&apos;écrire ou de lire un fichier temporaire dans le dossier %1 ; le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>the workbook&apos;s zip container could not be written in the folder %1; is the disk full?</source>
+        <translation>impossible d&apos;écrire le conteneur zip du classeur dans le dossier %1 ; le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>it lies beyond the 1,048,576 rows and 16,384 columns a sheet has</source>
+        <translation>elle se trouve au-delà des 1 048 576 lignes et 16 384 colonnes d&apos;une feuille</translation>
+    </message>
+    <message>
+        <source>the text is longer than the 32,767 characters a cell holds</source>
+        <translation>le texte dépasse les 32 767 caractères qu&apos;une cellule peut contenir</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library reports &quot;%1&quot;</source>
+        <translation>la bibliothèque de tableurs signale « %1 »</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot;, row %2, column %3: %4</source>
+        <translation>feuille « %1 », ligne %2, colonne %3 : %4</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot; could not be started: %2</source>
+        <translation>impossible de commencer la feuille « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>no further temporary file could be opened in the folder %1 (each sheet keeps one open until the workbook is written; export fewer pages, or all of them as one sheet)</source>
+        <translation>impossible d&apos;ouvrir un fichier temporaire de plus dans le dossier %1 (chaque feuille en garde un ouvert jusqu&apos;à l&apos;écriture du classeur ; exportez moins de pages, ou toutes en une seule feuille)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be read back from the temporary page file; the spreadsheet would be incomplete</source>
+        <translation>impossible de relire la page %1 depuis le fichier temporaire des pages ; le classeur serait incomplet</translation>
     </message>
 </context>
 <context>

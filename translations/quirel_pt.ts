@@ -87,6 +87,10 @@
         <translation>informe --data com uma pasta ou --db com a URL de um banco de dados, não os dois</translation>
     </message>
     <message>
+        <source>--one-sheet goes with --xlsx</source>
+        <translation>--one-sheet acompanha --xlsx</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -95,6 +99,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --pdf-portable FILE
                     the same as a portable PDF: fonts embedded, streams compressed
   --xls FILE        the same as a spreadsheet (XLS)
+  --xlsx FILE       the same as a spreadsheet of today&apos;s format (XLSX)
+  --one-sheet       with --xlsx, the whole report on one sheet instead of one per page
   --rpf FILE        the same as a page file (.rpf)
   --print [NAME]    print on the default (or named) printer, no window
   --pages LIST      only these pages of every export and print, such as 2-5,9
@@ -105,8 +111,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
-                    --pdf-portable, --xls, --rpf or --print write it instead of an
-                    order, no window
+                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
+                    of an order, no window
   -h, --help        this text
   --version         the program&apos;s and the library&apos;s version
 
@@ -126,6 +132,8 @@ Imprime uma ordem de compra: sem opção de exportação, mostra a ordem na jane
   --pdf-portable ARQUIVO
                     o mesmo, como PDF portátil: fontes incorporadas, fluxos compactados
   --xls ARQUIVO     o mesmo, como planilha (XLS)
+  --xlsx ARQUIVO    o mesmo, como planilha no formato atual (XLSX)
+  --one-sheet       com --xlsx, o relatório inteiro numa só planilha em vez de uma por página
   --rpf ARQUIVO     o mesmo, como arquivo de páginas (.rpf)
   --print [NOME]    imprime na impressora padrão (ou na indicada), sem janela
   --pages LISTA     só estas páginas, em toda exportação e impressão, como 2-5,9
@@ -136,7 +144,7 @@ Imprime uma ordem de compra: sem opção de exportação, mostra a ordem na jane
   --db URL          lê as tabelas de um banco de dados SQL: sqlite:///caminho/ordens.db,
                     postgresql://usuario[:senha]@servidor[:porta]/banco
   --view ARQ.rpf    mostra um arquivo de páginas salvo na janela de visualização; com --pdf,
-                    --pdf-portable, --xls, --rpf ou --print grava-o em vez de uma ordem,
+                    --pdf-portable, --xls, --xlsx, --rpf ou --print grava-o em vez de uma ordem,
                     sem janela
   -h, --help        este texto
   --version         a versão do programa e da biblioteca
@@ -657,6 +665,49 @@ num lote, o pior entre os das ordens.
     <message>
         <source>the result has no column for the field &quot;%1&quot; (%2)</source>
         <translation>o resultado não tem coluna para o campo &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TRLXLSXFilter</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
+        <source>a temporary file in the folder %1 could not be created, written or read; is the disk full?</source>
+        <translation>não foi possível criar, gravar ou ler um arquivo temporário na pasta %1; o disco está cheio?</translation>
+    </message>
+    <message>
+        <source>the workbook&apos;s zip container could not be written in the folder %1; is the disk full?</source>
+        <translation>não foi possível gravar o contêiner zip da planilha na pasta %1; o disco está cheio?</translation>
+    </message>
+    <message>
+        <source>it lies beyond the 1,048,576 rows and 16,384 columns a sheet has</source>
+        <translation>fica além das 1.048.576 linhas e 16.384 colunas de uma planilha</translation>
+    </message>
+    <message>
+        <source>the text is longer than the 32,767 characters a cell holds</source>
+        <translation>o texto é maior do que os 32.767 caracteres que uma célula comporta</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library reports &quot;%1&quot;</source>
+        <translation>a biblioteca de planilhas informa &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot;, row %2, column %3: %4</source>
+        <translation>planilha &quot;%1&quot;, linha %2, coluna %3: %4</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot; could not be started: %2</source>
+        <translation>não foi possível iniciar a planilha &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no further temporary file could be opened in the folder %1 (each sheet keeps one open until the workbook is written; export fewer pages, or all of them as one sheet)</source>
+        <translation>não foi possível abrir mais um arquivo temporário na pasta %1 (cada planilha mantém um aberto até a pasta de trabalho ser gravada; exporte menos páginas, ou todas numa só planilha)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be read back from the temporary page file; the spreadsheet would be incomplete</source>
+        <translation>não foi possível ler de volta a página %1 do arquivo temporário de páginas; a planilha ficaria incompleta</translation>
     </message>
 </context>
 <context>
