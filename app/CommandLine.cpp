@@ -181,6 +181,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             result.PageFile = file();
         } else if (name == u"--view") {
             result.ViewFile = file();
+        } else if (name == u"--layout") {
+            result.LayoutFile = file();
+        } else if (name == u"--write-layout") {
+            result.WriteLayoutFile = file();
         } else if (name == u"--print") {
             // The printer name is optional; it is the next argument only once the order (or the
             // page file) is known, so that "--print 5" still reads 5 as the order.
@@ -219,11 +223,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 
     if (!positional.isEmpty())
         result.Order = positional.first();
-    if (result.Help || result.Version)
+    if (result.Help || result.Version || !result.WriteLayoutFile.isEmpty())
         return result;
     if (!result.DataDirectory.isEmpty() && !result.DatabaseUrl.isEmpty())
         RaiseUsage(QCoreApplication::translate(
             "CommandLine", "give either --data with a directory or --db with a database URL, not both"));
+    if (!result.ViewFile.isEmpty() && !result.LayoutFile.isEmpty())
+        RaiseUsage(QCoreApplication::translate(
+            "CommandLine", "--layout prints an order; a page file from --view is already laid out"));
     if (!result.ViewFile.isEmpty() && result.Order)
         RaiseUsage(QCoreApplication::translate(
             "CommandLine", "give either an order number or --view with a page file, not both"));
@@ -291,6 +298,8 @@ QString UsageText()
         "  --data DIR        read the tables from DIR instead of the KORVANE alias\n"
         "  --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,\n"
         "                    postgresql://user[:password]@host[:port]/dbname\n"
+        "  --layout FILE     print with the layout in FILE instead of the built-in one\n"
+        "  --write-layout FILE  write the built-in layout to FILE, as a start for your own\n"
         "  --view FILE.rpf   show a saved page file in the preview window; with --pdf,\n"
         "                    --pdf-portable, --xls, --xlsx, --rpf or --print write it instead\n"
         "                    of an order, no window\n"

@@ -91,6 +91,10 @@
         <translation>--one-sheet goes with --xlsx</translation>
     </message>
     <message>
+        <source>--layout prints an order; a page file from --view is already laid out</source>
+        <translation>--layout prints an order; a page file from --view is already laid out</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -110,6 +114,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --data DIR        read the tables from DIR instead of the KORVANE alias
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
+  --layout FILE     print with the layout in FILE instead of the built-in one
+  --write-layout FILE  write the built-in layout to FILE, as a start for your own
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
                     of an order, no window
@@ -143,6 +149,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --data DIR        read the tables from DIR instead of the KORVANE alias
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
+  --layout FILE     print with the layout in FILE instead of the built-in one
+  --write-layout FILE  write the built-in layout to FILE, as a start for your own
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
                     of an order, no window
@@ -208,6 +216,10 @@ a batch with the worst of its orders.
         <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
         <translation>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</translation>
     </message>
+    <message>
+        <source>The layout&apos;s report is no TRLReport</source>
+        <translation>The layout&apos;s report is no TRLReport</translation>
+    </message>
 </context>
 <context>
     <name>OrderTables</name>
@@ -246,6 +258,61 @@ a batch with the worst of its orders.
     <message>
         <source>Damaged picture</source>
         <translation>Damaged picture</translation>
+    </message>
+</context>
+<context>
+    <name>Quirel</name>
+    <message>
+        <source>Usage: quirel render LAYOUT --data DIR [--pdf OUT] [--xls OUT] [--rpf OUT] [--print [NAME]] [--preview]
+Prepares the report of the layout file LAYOUT from the Paradox tables it names, read from DIR.
+
+  --pdf OUT        write the pages as a PDF file
+  --xls OUT        write them as a spreadsheet (XLS)
+  --rpf OUT        write them as a page file (.rpf)
+  --print [NAME]   print them on the default (or named) printer
+  --preview        show them in the preview window (also the default with no output)
+
+An OUT of - is standard output. Exits with 0 on success and 2 on any failure.
+</source>
+        <translation>Usage: quirel render LAYOUT --data DIR [--pdf OUT] [--xls OUT] [--rpf OUT] [--print [NAME]] [--preview]
+Prepares the report of the layout file LAYOUT from the Paradox tables it names, read from DIR.
+
+  --pdf OUT        write the pages as a PDF file
+  --xls OUT        write them as a spreadsheet (XLS)
+  --rpf OUT        write them as a page file (.rpf)
+  --print [NAME]   print them on the default (or named) printer
+  --preview        show them in the preview window (also the default with no output)
+
+An OUT of - is standard output. Exits with 0 on success and 2 on any failure.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>the only command is render</source>
+        <translation>the only command is render</translation>
+    </message>
+    <message>
+        <source>render needs one layout file</source>
+        <translation>render needs one layout file</translation>
+    </message>
+    <message>
+        <source>render needs --data DIR, the folder of the layout&apos;s tables</source>
+        <translation>render needs --data DIR, the folder of the layout&apos;s tables</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>aborted</translation>
+    </message>
+    <message>
+        <source>no display for the preview (DISPLAY and WAYLAND_DISPLAY are not set); write the report with --pdf, --xls or --rpf instead</source>
+        <translation>no display for the preview (DISPLAY and WAYLAND_DISPLAY are not set); write the report with --pdf, --xls or --rpf instead</translation>
     </message>
 </context>
 <context>
@@ -506,6 +573,129 @@ a batch with the worst of its orders.
     <message>
         <source>%1 x %2 dots is outside 0 to %3 on a side</source>
         <translation>%1 x %2 dots is outside 0 to %3 on a side</translation>
+    </message>
+</context>
+<context>
+    <name>TRLLayout</name>
+    <message>
+        <source>a whole number</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>a name</translation>
+    </message>
+    <message>
+        <source>a list of names</source>
+        <translation>a list of names</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>The layout has no components</source>
+        <translation>The layout has no components</translation>
+    </message>
+    <message>
+        <source>%1: a layout holds one report, and %2 is already it</source>
+        <translation>%1: a layout holds one report, and %2 is already it</translation>
+    </message>
+    <message>
+        <source>The first component of a layout must be the report</source>
+        <translation>The first component of a layout must be the report</translation>
+    </message>
+    <message>
+        <source>Not a QuirelReport layout (&quot;format&quot; must be &quot;QuirelReport layout&quot;)</source>
+        <translation>Not a QuirelReport layout (&quot;format&quot; must be &quot;QuirelReport layout&quot;)</translation>
+    </message>
+    <message>
+        <source>Layout version %1 is not supported; this program reads version 1</source>
+        <translation>Layout version %1 is not supported; this program reads version 1</translation>
+    </message>
+    <message>
+        <source>Unknown entry &quot;%1&quot;</source>
+        <translation>Unknown entry &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a non-empty text</source>
+        <translation>&quot;%1&quot; must be a non-empty text</translation>
+    </message>
+    <message>
+        <source>&quot;tables&quot; must be a list</source>
+        <translation>&quot;tables&quot; must be a list</translation>
+    </message>
+    <message>
+        <source>A table must be an object</source>
+        <translation>A table must be an object</translation>
+    </message>
+    <message>
+        <source>There are two components named %1</source>
+        <translation>There are two components named %1</translation>
+    </message>
+    <message>
+        <source>No data source named %1</source>
+        <translation>No data source named %1</translation>
+    </message>
+    <message>
+        <source>A component must be an object</source>
+        <translation>A component must be an object</translation>
+    </message>
+    <message>
+        <source>%1: no control named %2 to place it on</source>
+        <translation>%1: no control named %2 to place it on</translation>
+    </message>
+    <message>
+        <source>%1: &quot;properties&quot; must be an object</source>
+        <translation>%1: &quot;properties&quot; must be an object</translation>
+    </message>
+    <message>
+        <source>%1: unknown property %2 of %3</source>
+        <translation>%1: unknown property %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1: property %2 must be %3</source>
+        <translation>%1: property %2 must be %3</translation>
+    </message>
+    <message>
+        <source>Cannot read layout %1: %2</source>
+        <translation>Cannot read layout %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown class %1</source>
+        <translation>Unknown class %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid component name</source>
+        <translation>&quot;%1&quot; is no valid component name</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be placed on %2</source>
+        <translation>The report %1 cannot be placed on %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parent</source>
+        <translation>%1 has no parent</translation>
+    </message>
+    <message>
+        <source>No component to set %1 on</source>
+        <translation>No component to set %1 on</translation>
+    </message>
+    <message>
+        <source>Unknown property %1 of %2</source>
+        <translation>Unknown property %1 of %2</translation>
+    </message>
+    <message>
+        <source>Property %1 of %2 is read-only</source>
+        <translation>Property %1 of %2 is read-only</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,10 @@
         <translation>--one-sheet va con --xlsx</translation>
     </message>
     <message>
+        <source>--layout prints an order; a page file from --view is already laid out</source>
+        <translation>--layout imprime una orden; un archivo de páginas de --view ya está maquetado</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -110,6 +114,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --data DIR        read the tables from DIR instead of the KORVANE alias
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
+  --layout FILE     print with the layout in FILE instead of the built-in one
+  --write-layout FILE  write the built-in layout to FILE, as a start for your own
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
                     of an order, no window
@@ -143,6 +149,8 @@ Imprime una orden de compra: sin opción de exportación, muestra la orden en la
   --data CARPETA    lee las tablas de CARPETA en lugar del alias KORVANE
   --db URL          lee las tablas de una base de datos SQL: sqlite:///ruta/ordenes.db,
                     postgresql://usuario[:contraseña]@servidor[:puerto]/base
+  --layout ARCHIVO  imprime con el diseño de ARCHIVO en lugar del incorporado
+  --write-layout ARCHIVO  guarda el diseño incorporado en ARCHIVO, como punto de partida del suyo
   --view ARCH.rpf   muestra un archivo de páginas guardado en la ventana de vista previa; con
                     --pdf, --pdf-portable, --xls, --xlsx, --rpf o --print lo guarda en lugar de una
                     orden, sin ventana
@@ -208,6 +216,10 @@ un lote, con el peor de sus órdenes.
         <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
         <translation>Se rechazó escribir &quot;%1&quot;: es la base de datos &quot;%2&quot; de la que se lee la orden. Elija otro archivo de salida; la base de datos no se modificó.</translation>
     </message>
+    <message>
+        <source>The layout&apos;s report is no TRLReport</source>
+        <translation>El informe del diseño no es un TRLReport</translation>
+    </message>
 </context>
 <context>
     <name>OrderTables</name>
@@ -246,6 +258,61 @@ un lote, con el peor de sus órdenes.
     <message>
         <source>Damaged picture</source>
         <translation>Imagen dañada</translation>
+    </message>
+</context>
+<context>
+    <name>Quirel</name>
+    <message>
+        <source>Usage: quirel render LAYOUT --data DIR [--pdf OUT] [--xls OUT] [--rpf OUT] [--print [NAME]] [--preview]
+Prepares the report of the layout file LAYOUT from the Paradox tables it names, read from DIR.
+
+  --pdf OUT        write the pages as a PDF file
+  --xls OUT        write them as a spreadsheet (XLS)
+  --rpf OUT        write them as a page file (.rpf)
+  --print [NAME]   print them on the default (or named) printer
+  --preview        show them in the preview window (also the default with no output)
+
+An OUT of - is standard output. Exits with 0 on success and 2 on any failure.
+</source>
+        <translation>Uso: quirel render DISEÑO --data CARPETA [--pdf SALIDA] [--xls SALIDA] [--rpf SALIDA] [--print [NOMBRE]] [--preview]
+Prepara el informe del archivo de diseño DISEÑO a partir de las tablas Paradox que nombra, leídas de CARPETA.
+
+  --pdf SALIDA     guarda las páginas como archivo PDF
+  --xls SALIDA     las guarda como hoja de cálculo (XLS)
+  --rpf SALIDA     las guarda como archivo de páginas (.rpf)
+  --print [NOMBRE] las imprime en la impresora predeterminada (o en la indicada)
+  --preview        las muestra en la ventana de vista previa (también por omisión sin salida)
+
+SALIDA - es la salida estándar. El código de salida es 0 si todo va bien y 2 ante cualquier fallo.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>the only command is render</source>
+        <translation>el único comando es render</translation>
+    </message>
+    <message>
+        <source>render needs one layout file</source>
+        <translation>render necesita un archivo de diseño</translation>
+    </message>
+    <message>
+        <source>render needs --data DIR, the folder of the layout&apos;s tables</source>
+        <translation>render necesita --data CARPETA, la carpeta de las tablas del diseño</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>no display for the preview (DISPLAY and WAYLAND_DISPLAY are not set); write the report with --pdf, --xls or --rpf instead</source>
+        <translation>no hay pantalla para la vista previa (DISPLAY y WAYLAND_DISPLAY no están definidas); guarde el informe con --pdf, --xls o --rpf</translation>
     </message>
 </context>
 <context>
@@ -506,6 +573,129 @@ un lote, con el peor de sus órdenes.
     <message>
         <source>%1 x %2 dots is outside 0 to %3 on a side</source>
         <translation>%1 x %2 puntos está fuera del intervalo de 0 a %3 por lado</translation>
+    </message>
+</context>
+<context>
+    <name>TRLLayout</name>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a list of names</source>
+        <translation>una lista de nombres</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>The layout has no components</source>
+        <translation>El diseño no tiene componentes</translation>
+    </message>
+    <message>
+        <source>%1: a layout holds one report, and %2 is already it</source>
+        <translation>%1: un diseño tiene un solo informe, y ya es %2</translation>
+    </message>
+    <message>
+        <source>The first component of a layout must be the report</source>
+        <translation>El primer componente de un diseño debe ser el informe</translation>
+    </message>
+    <message>
+        <source>Not a QuirelReport layout (&quot;format&quot; must be &quot;QuirelReport layout&quot;)</source>
+        <translation>No es un diseño de QuirelReport (&quot;format&quot; debe ser &quot;QuirelReport layout&quot;)</translation>
+    </message>
+    <message>
+        <source>Layout version %1 is not supported; this program reads version 1</source>
+        <translation>La versión %1 del diseño no es compatible; este programa lee la versión 1</translation>
+    </message>
+    <message>
+        <source>Unknown entry &quot;%1&quot;</source>
+        <translation>Entrada desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a non-empty text</source>
+        <translation>&quot;%1&quot; debe ser un texto no vacío</translation>
+    </message>
+    <message>
+        <source>&quot;tables&quot; must be a list</source>
+        <translation>&quot;tables&quot; debe ser una lista</translation>
+    </message>
+    <message>
+        <source>A table must be an object</source>
+        <translation>Una tabla debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>There are two components named %1</source>
+        <translation>Hay dos componentes llamados %1</translation>
+    </message>
+    <message>
+        <source>No data source named %1</source>
+        <translation>No hay origen de datos llamado %1</translation>
+    </message>
+    <message>
+        <source>A component must be an object</source>
+        <translation>Un componente debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>%1: no control named %2 to place it on</source>
+        <translation>%1: no hay control llamado %2 donde colocarlo</translation>
+    </message>
+    <message>
+        <source>%1: &quot;properties&quot; must be an object</source>
+        <translation>%1: &quot;properties&quot; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>%1: unknown property %2 of %3</source>
+        <translation>%1: propiedad %2 desconocida en %3</translation>
+    </message>
+    <message>
+        <source>%1: property %2 must be %3</source>
+        <translation>%1: la propiedad %2 debe ser %3</translation>
+    </message>
+    <message>
+        <source>Cannot read layout %1: %2</source>
+        <translation>No se puede leer el diseño %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown class %1</source>
+        <translation>Clase desconocida %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid component name</source>
+        <translation>&quot;%1&quot; no es un nombre de componente válido</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be placed on %2</source>
+        <translation>El informe %1 no puede colocarse en %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parent</source>
+        <translation>%1 no tiene padre</translation>
+    </message>
+    <message>
+        <source>No component to set %1 on</source>
+        <translation>Ningún componente en el que definir %1</translation>
+    </message>
+    <message>
+        <source>Unknown property %1 of %2</source>
+        <translation>Propiedad %1 desconocida en %2</translation>
+    </message>
+    <message>
+        <source>Property %1 of %2 is read-only</source>
+        <translation>La propiedad %1 de %2 es de solo lectura</translation>
     </message>
 </context>
 <context>

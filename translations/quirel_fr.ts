@@ -91,6 +91,10 @@
         <translation>--one-sheet va avec --xlsx</translation>
     </message>
     <message>
+        <source>--layout prints an order; a page file from --view is already laid out</source>
+        <translation>--layout imprime une commande ; un fichier de pages de --view est déjà mis en page</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -110,6 +114,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --data DIR        read the tables from DIR instead of the KORVANE alias
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
+  --layout FILE     print with the layout in FILE instead of the built-in one
+  --write-layout FILE  write the built-in layout to FILE, as a start for your own
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
                     of an order, no window
@@ -143,6 +149,8 @@ Imprime un bon de commande : sans option d&apos;exportation, il l&apos;affiche d
   --data DOSSIER    lit les tables dans DOSSIER au lieu de l&apos;alias KORVANE
   --db URL          lit les tables dans une base SQL : sqlite:///chemin/commandes.db,
                     postgresql://utilisateur[:mot_de_passe]@serveur[:port]/base
+  --layout FICHIER  imprime avec la mise en page de FICHIER au lieu de celle intégrée
+  --write-layout FICHIER  écrit la mise en page intégrée dans FICHIER, comme point de départ
   --view FICH.rpf   affiche un fichier de pages enregistré dans la fenêtre d&apos;aperçu ; avec
                     --pdf, --pdf-portable, --xls, --xlsx, --rpf ou --print l&apos;enregistre à la place
                     d&apos;une commande, sans fenêtre
@@ -208,6 +216,10 @@ pour un lot, le pire de ses commandes.
         <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
         <translation>Écriture de « %1 » refusée : c&apos;est la base de données « %2 » d&apos;où le bon de commande est lu. Choisissez un autre fichier de sortie ; la base de données n&apos;a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>The layout&apos;s report is no TRLReport</source>
+        <translation>Le rapport de la mise en page n&apos;est pas un TRLReport</translation>
+    </message>
 </context>
 <context>
     <name>OrderTables</name>
@@ -246,6 +258,61 @@ pour un lot, le pire de ses commandes.
     <message>
         <source>Damaged picture</source>
         <translation>Image endommagée</translation>
+    </message>
+</context>
+<context>
+    <name>Quirel</name>
+    <message>
+        <source>Usage: quirel render LAYOUT --data DIR [--pdf OUT] [--xls OUT] [--rpf OUT] [--print [NAME]] [--preview]
+Prepares the report of the layout file LAYOUT from the Paradox tables it names, read from DIR.
+
+  --pdf OUT        write the pages as a PDF file
+  --xls OUT        write them as a spreadsheet (XLS)
+  --rpf OUT        write them as a page file (.rpf)
+  --print [NAME]   print them on the default (or named) printer
+  --preview        show them in the preview window (also the default with no output)
+
+An OUT of - is standard output. Exits with 0 on success and 2 on any failure.
+</source>
+        <translation>Usage : quirel render MISEENPAGE --data DOSSIER [--pdf SORTIE] [--xls SORTIE] [--rpf SORTIE] [--print [NOM]] [--preview]
+Prépare le rapport du fichier de mise en page MISEENPAGE à partir des tables Paradox qu&apos;il nomme, lues dans DOSSIER.
+
+  --pdf SORTIE     enregistre les pages dans un fichier PDF
+  --xls SORTIE     les enregistre comme classeur (XLS)
+  --rpf SORTIE     les enregistre comme fichier de pages (.rpf)
+  --print [NOM]    les imprime sur l&apos;imprimante par défaut (ou celle nommée)
+  --preview        les affiche dans la fenêtre d&apos;aperçu (aussi par défaut sans sortie)
+
+Une SORTIE - est la sortie standard. Code de sortie 0 en cas de succès, 2 en cas d&apos;échec.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>the only command is render</source>
+        <translation>la seule commande est render</translation>
+    </message>
+    <message>
+        <source>render needs one layout file</source>
+        <translation>render attend un fichier de mise en page</translation>
+    </message>
+    <message>
+        <source>render needs --data DIR, the folder of the layout&apos;s tables</source>
+        <translation>render attend --data DOSSIER, le dossier des tables de la mise en page</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>no display for the preview (DISPLAY and WAYLAND_DISPLAY are not set); write the report with --pdf, --xls or --rpf instead</source>
+        <translation>pas d&apos;écran pour l&apos;aperçu (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; enregistrez le rapport avec --pdf, --xls ou --rpf</translation>
     </message>
 </context>
 <context>
@@ -506,6 +573,129 @@ pour un lot, le pire de ses commandes.
     <message>
         <source>%1 x %2 dots is outside 0 to %3 on a side</source>
         <translation>%1 x %2 pixels : hors de l&apos;intervalle de 0 à %3 par côté</translation>
+    </message>
+</context>
+<context>
+    <name>TRLLayout</name>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a list of names</source>
+        <translation>une liste de noms</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>The layout has no components</source>
+        <translation>La mise en page n&apos;a aucun composant</translation>
+    </message>
+    <message>
+        <source>%1: a layout holds one report, and %2 is already it</source>
+        <translation>%1 : une mise en page contient un seul rapport, et c&apos;est déjà %2</translation>
+    </message>
+    <message>
+        <source>The first component of a layout must be the report</source>
+        <translation>Le premier composant d&apos;une mise en page doit être le rapport</translation>
+    </message>
+    <message>
+        <source>Not a QuirelReport layout (&quot;format&quot; must be &quot;QuirelReport layout&quot;)</source>
+        <translation>Ce n&apos;est pas une mise en page QuirelReport (&quot;format&quot; doit valoir &quot;QuirelReport layout&quot;)</translation>
+    </message>
+    <message>
+        <source>Layout version %1 is not supported; this program reads version 1</source>
+        <translation>La version %1 de la mise en page n&apos;est pas prise en charge ; ce programme lit la version 1</translation>
+    </message>
+    <message>
+        <source>Unknown entry &quot;%1&quot;</source>
+        <translation>Entrée inconnue &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a non-empty text</source>
+        <translation>&quot;%1&quot; doit être un texte non vide</translation>
+    </message>
+    <message>
+        <source>&quot;tables&quot; must be a list</source>
+        <translation>&quot;tables&quot; doit être une liste</translation>
+    </message>
+    <message>
+        <source>A table must be an object</source>
+        <translation>Une table doit être un objet</translation>
+    </message>
+    <message>
+        <source>There are two components named %1</source>
+        <translation>Deux composants s&apos;appellent %1</translation>
+    </message>
+    <message>
+        <source>No data source named %1</source>
+        <translation>Aucune source de données ne s&apos;appelle %1</translation>
+    </message>
+    <message>
+        <source>A component must be an object</source>
+        <translation>Un composant doit être un objet</translation>
+    </message>
+    <message>
+        <source>%1: no control named %2 to place it on</source>
+        <translation>%1 : aucun contrôle nommé %2 où le placer</translation>
+    </message>
+    <message>
+        <source>%1: &quot;properties&quot; must be an object</source>
+        <translation>%1 : &quot;properties&quot; doit être un objet</translation>
+    </message>
+    <message>
+        <source>%1: unknown property %2 of %3</source>
+        <translation>%1 : propriété %2 inconnue de %3</translation>
+    </message>
+    <message>
+        <source>%1: property %2 must be %3</source>
+        <translation>%1 : la propriété %2 doit être %3</translation>
+    </message>
+    <message>
+        <source>Cannot read layout %1: %2</source>
+        <translation>Impossible de lire la mise en page %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unknown class %1</source>
+        <translation>Classe inconnue %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid component name</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nom de composant valide</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be placed on %2</source>
+        <translation>Le rapport %1 ne peut pas être placé sur %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parent</source>
+        <translation>%1 n&apos;a pas de parent</translation>
+    </message>
+    <message>
+        <source>No component to set %1 on</source>
+        <translation>Aucun composant sur lequel définir %1</translation>
+    </message>
+    <message>
+        <source>Unknown property %1 of %2</source>
+        <translation>Propriété %1 inconnue de %2</translation>
+    </message>
+    <message>
+        <source>Property %1 of %2 is read-only</source>
+        <translation>La propriété %1 de %2 est en lecture seule</translation>
     </message>
 </context>
 <context>

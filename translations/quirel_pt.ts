@@ -91,6 +91,10 @@
         <translation>--one-sheet acompanha --xlsx</translation>
     </message>
     <message>
+        <source>--layout prints an order; a page file from --view is already laid out</source>
+        <translation>--layout imprime uma ordem; um arquivo de páginas de --view já está diagramado</translation>
+    </message>
+    <message>
         <source>Usage: ordemcompra [ORDER] [options]
 Prints a purchase order: without an export option it shows the order in the preview window
 (asking for the number when ORDER is missing).
@@ -110,6 +114,8 @@ Prints a purchase order: without an export option it shows the order in the prev
   --data DIR        read the tables from DIR instead of the KORVANE alias
   --db URL          read the tables from an SQL database instead: sqlite:///path/orders.db,
                     postgresql://user[:password]@host[:port]/dbname
+  --layout FILE     print with the layout in FILE instead of the built-in one
+  --write-layout FILE  write the built-in layout to FILE, as a start for your own
   --view FILE.rpf   show a saved page file in the preview window; with --pdf,
                     --pdf-portable, --xls, --xlsx, --rpf or --print write it instead
                     of an order, no window
@@ -143,6 +149,8 @@ Imprime uma ordem de compra: sem opção de exportação, mostra a ordem na jane
   --data PASTA      lê as tabelas da PASTA em vez do alias KORVANE
   --db URL          lê as tabelas de um banco de dados SQL: sqlite:///caminho/ordens.db,
                     postgresql://usuario[:senha]@servidor[:porta]/banco
+  --layout ARQUIVO  imprime com o layout do ARQUIVO em vez do embutido
+  --write-layout ARQUIVO  grava o layout embutido no ARQUIVO, como ponto de partida para o seu
   --view ARQ.rpf    mostra um arquivo de páginas salvo na janela de visualização; com --pdf,
                     --pdf-portable, --xls, --xlsx, --rpf ou --print grava-o em vez de uma ordem,
                     sem janela
@@ -208,6 +216,10 @@ num lote, o pior entre os das ordens.
         <source>Refused to write &quot;%1&quot;: it is the database &quot;%2&quot; the order is read from. Choose another output file; the database was left unchanged.</source>
         <translation>A gravação em &quot;%1&quot; foi recusada: é o banco de dados &quot;%2&quot;, de onde a ordem é lida. Escolha outro arquivo de saída; o banco de dados não foi alterado.</translation>
     </message>
+    <message>
+        <source>The layout&apos;s report is no TRLReport</source>
+        <translation>O relatório do layout não é um TRLReport</translation>
+    </message>
 </context>
 <context>
     <name>OrderTables</name>
@@ -246,6 +258,61 @@ num lote, o pior entre os das ordens.
     <message>
         <source>Damaged picture</source>
         <translation>Imagem danificada</translation>
+    </message>
+</context>
+<context>
+    <name>Quirel</name>
+    <message>
+        <source>Usage: quirel render LAYOUT --data DIR [--pdf OUT] [--xls OUT] [--rpf OUT] [--print [NAME]] [--preview]
+Prepares the report of the layout file LAYOUT from the Paradox tables it names, read from DIR.
+
+  --pdf OUT        write the pages as a PDF file
+  --xls OUT        write them as a spreadsheet (XLS)
+  --rpf OUT        write them as a page file (.rpf)
+  --print [NAME]   print them on the default (or named) printer
+  --preview        show them in the preview window (also the default with no output)
+
+An OUT of - is standard output. Exits with 0 on success and 2 on any failure.
+</source>
+        <translation>Uso: quirel render LAYOUT --data PASTA [--pdf SAÍDA] [--xls SAÍDA] [--rpf SAÍDA] [--print [NOME]] [--preview]
+Prepara o relatório do arquivo de layout LAYOUT a partir das tabelas Paradox que ele nomeia, lidas da PASTA.
+
+  --pdf SAÍDA      grava as páginas como arquivo PDF
+  --xls SAÍDA      grava-as como planilha (XLS)
+  --rpf SAÍDA      grava-as como arquivo de páginas (.rpf)
+  --print [NOME]   imprime-as na impressora padrão (ou na indicada)
+  --preview        mostra-as na janela de visualização (também o padrão sem saída)
+
+SAÍDA - é a saída padrão. O código de saída é 0 em caso de sucesso e 2 em qualquer falha.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>the only command is render</source>
+        <translation>o único comando é render</translation>
+    </message>
+    <message>
+        <source>render needs one layout file</source>
+        <translation>render precisa de um arquivo de layout</translation>
+    </message>
+    <message>
+        <source>render needs --data DIR, the folder of the layout&apos;s tables</source>
+        <translation>render precisa de --data PASTA, a pasta das tabelas do layout</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>no display for the preview (DISPLAY and WAYLAND_DISPLAY are not set); write the report with --pdf, --xls or --rpf instead</source>
+        <translation>não há tela para a visualização (DISPLAY e WAYLAND_DISPLAY não estão definidas); grave o relatório com --pdf, --xls ou --rpf</translation>
     </message>
 </context>
 <context>
@@ -506,6 +573,129 @@ num lote, o pior entre os das ordens.
     <message>
         <source>%1 x %2 dots is outside 0 to %3 on a side</source>
         <translation>%1 x %2 pontos está fora do intervalo de 0 a %3 por lado</translation>
+    </message>
+</context>
+<context>
+    <name>TRLLayout</name>
+    <message>
+        <source>a whole number</source>
+        <translation>um número inteiro</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>um nome</translation>
+    </message>
+    <message>
+        <source>a list of names</source>
+        <translation>uma lista de nomes</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>um texto</translation>
+    </message>
+    <message>
+        <source>The layout has no components</source>
+        <translation>O layout não tem componentes</translation>
+    </message>
+    <message>
+        <source>%1: a layout holds one report, and %2 is already it</source>
+        <translation>%1: um layout tem um só relatório, e ele já é %2</translation>
+    </message>
+    <message>
+        <source>The first component of a layout must be the report</source>
+        <translation>O primeiro componente de um layout deve ser o relatório</translation>
+    </message>
+    <message>
+        <source>Not a QuirelReport layout (&quot;format&quot; must be &quot;QuirelReport layout&quot;)</source>
+        <translation>Não é um layout do QuirelReport (&quot;format&quot; deve ser &quot;QuirelReport layout&quot;)</translation>
+    </message>
+    <message>
+        <source>Layout version %1 is not supported; this program reads version 1</source>
+        <translation>A versão %1 do layout não é suportada; este programa lê a versão 1</translation>
+    </message>
+    <message>
+        <source>Unknown entry &quot;%1&quot;</source>
+        <translation>Entrada desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a non-empty text</source>
+        <translation>&quot;%1&quot; deve ser um texto não vazio</translation>
+    </message>
+    <message>
+        <source>&quot;tables&quot; must be a list</source>
+        <translation>&quot;tables&quot; deve ser uma lista</translation>
+    </message>
+    <message>
+        <source>A table must be an object</source>
+        <translation>Uma tabela deve ser um objeto</translation>
+    </message>
+    <message>
+        <source>There are two components named %1</source>
+        <translation>Há dois componentes chamados %1</translation>
+    </message>
+    <message>
+        <source>No data source named %1</source>
+        <translation>Não há fonte de dados chamada %1</translation>
+    </message>
+    <message>
+        <source>A component must be an object</source>
+        <translation>Um componente deve ser um objeto</translation>
+    </message>
+    <message>
+        <source>%1: no control named %2 to place it on</source>
+        <translation>%1: não há controle chamado %2 onde colocá-lo</translation>
+    </message>
+    <message>
+        <source>%1: &quot;properties&quot; must be an object</source>
+        <translation>%1: &quot;properties&quot; deve ser um objeto</translation>
+    </message>
+    <message>
+        <source>%1: unknown property %2 of %3</source>
+        <translation>%1: propriedade %2 desconhecida em %3</translation>
+    </message>
+    <message>
+        <source>%1: property %2 must be %3</source>
+        <translation>%1: a propriedade %2 deve ser %3</translation>
+    </message>
+    <message>
+        <source>Cannot read layout %1: %2</source>
+        <translation>Não foi possível ler o layout %1: %2</translation>
+    </message>
+    <message>
+        <source>Unknown class %1</source>
+        <translation>Classe desconhecida %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no valid component name</source>
+        <translation>&quot;%1&quot; não é um nome de componente válido</translation>
+    </message>
+    <message>
+        <source>The report %1 cannot be placed on %2</source>
+        <translation>O relatório %1 não pode ser colocado em %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parent</source>
+        <translation>%1 não tem pai</translation>
+    </message>
+    <message>
+        <source>No component to set %1 on</source>
+        <translation>Nenhum componente em que definir %1</translation>
+    </message>
+    <message>
+        <source>Unknown property %1 of %2</source>
+        <translation>Propriedade %1 desconhecida em %2</translation>
+    </message>
+    <message>
+        <source>Property %1 of %2 is read-only</source>
+        <translation>A propriedade %1 de %2 é somente leitura</translation>
     </message>
 </context>
 <context>
