@@ -297,7 +297,26 @@ TEST(SqlUrl, PartsOfEachForm)
         EXPECT_EQ(url.database, c.database) << where.toStdString();
         EXPECT_EQ(url.options, c.options) << where.toStdString();
     }
-    EXPECT_EQ(HideUrlPassword(u"postgresql://ana:p@ss:x@host/db"_s), u"postgresql://ana:***@host/db"_s);
-    EXPECT_EQ(HideUrlPassword(u"postgresql://h/db?user=a&password=x1&sslmode=y"_s),
-        u"postgresql://h/db?user=a&password=***&sslmode=y"_s);
+}
+
+TEST(SqlUrl, PasswordsAreHiddenInEveryMessage)
+{
+    struct Case {
+        QString url;
+        QString shown;
+    };
+    const Case cases[] = {
+        { u"postgresql://ana:p@ss:x@host/db"_s, u"postgresql://ana:***@host/db"_s },
+        { u"postgresql://h/db?user=a&password=x1&sslmode=y"_s,
+            u"postgresql://h/db?user=a&password=***&sslmode=y"_s },
+        // An unencoded "/" ends the password where the URL's parts are read, not where it ends.
+        { u"postgresql://ana:se/cr3t@host/db"_s, u"postgresql://ana:***@host/db"_s },
+        { u"postgresql://ana@host/db"_s, u"postgresql://ana@host/db"_s },
+        { u"sqlite:///srv/a:b@c.db"_s, u"sqlite:///srv/a:b@c.db"_s },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HideUrlPassword(c.url), c.shown) << c.url.toStdString();
+    const QString error = ErrorOf([] { ParseSqlUrl(u"postgresql://ana:se/cr3t@host/db"_s); });
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains(u"cr3t"_s)) << error.toStdString();
 }

@@ -2,6 +2,9 @@
 // every kind of broken layout, which never leaves part of a report behind.
 #include "db/DataSource.h"
 #include "db/MemoryDataSet.h"
+#include "db/OpenDataSets.h"
+#include "db/SqlConnection.h"
+#include "db/SqlQuery.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "report/RLImage.h"
@@ -12,9 +15,15 @@
 #include "tests/common/TestHelpers.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -44,7 +53,29 @@ QByteArray Layout(const QByteArray& property, const QByteArray& component = {})
     return text.replace("@PROPERTY@", property).replace("@COMPONENT@", component);
 }
 
-/// An owner with the data source layouts bind to.
+/// Two queries: orders from an SQLite file beside the layout, with declared fields and a fixed
+/// parameter, and their lines through the owner's connection "warehouse", one order's at a time.
+/// The section takes lines 4 to 10 of the layout.
+const QByteArray kQueries = R"(
+    "queries": [
+        { "name": "Orders", "dataSource": "DSOrders", "connection": "sqlite:orders.db",
+          "sql": "SELECT code, name FROM orders WHERE code = :CODE", "params": { "CODE": 7 },
+          "fields": [ { "name": "CODE", "type": "ftInteger" }, { "name": "NAME", "type": "ftString", "size": 20 } ] },
+        { "name": "Lines", "dataSource": "DSLines", "connection": "warehouse",
+          "sql": "SELECT seq, product FROM lines WHERE order_code = :CODE ORDER BY seq", "paramSource": "DSOrders" }
+    ],)"_ba;
+
+/// kLayout with kQueries, changed by `from` -> `to` pairs; the data text reads the lines.
+QByteArray WithQueries(const std::vector<std::pair<QByteArray, QByteArray>>& changes = {})
+{
+    QByteArray text = kLayout;
+    text.replace("\"version\": 1,", "\"version\": 1," + kQueries);
+    text.replace("\"Left\": 100, \"DataSource\": \"DSItems\"", "\"Left\": 100, \"DataSource\": \"DSLines\"");
+    for (const auto& [from, to] : changes)
+        text.replace(from, to);
+    return text.replace("@PROPERTY@", "").replace("@COMPONENT@", "");
+}
+
 /// The component of that name among a saved layout's components.
 QJsonObject SavedComponent(const QByteArray& saved, const QString& name)
 {
@@ -60,6 +91,7 @@ QByteArray DataUri(const char* type, const QByteArray& file)
     return "data:" + QByteArray(type) + ";base64," + file.toBase64();
 }
 
+/// An owner with the data source layouts bind to, and the connection "warehouse" they may name.
 struct Owner {
     Owner()
     {
@@ -68,10 +100,44 @@ struct Owner {
         auto* source = new TDataSource(&owner);
         source->SetName(u"DSItems"_s);
         source->SetDataSet(items);
+        warehouse = new TSqlConnection(&owner);
+        warehouse->SetName(u"warehouse"_s);
+        warehouse->SetUrl(u"postgresql://report@db.example/warehouse"_s);
     }
     int ComponentCount() const { return owner.ComponentCount(); }
     TComponent owner { nullptr };
+    TSqlConnection* warehouse = nullptr;
 };
+
+QJsonObject SavedQuery(const QByteArray& saved, const QString& name)
+{
+    for (const QJsonValue& query : QJsonDocument::fromJson(saved)[u"queries"_s].toArray()) {
+        if (query[u"name"_s].toString() == name)
+            return query.toObject();
+    }
+    return {};
+}
+
+/// Runs SQL statements on a new SQLite file.
+QString MakeSqliteFile(const QString& file, const QStringList& statements)
+{
+    const QString name = u"layout-test-writer"_s;
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        database.setDatabaseName(file);
+        if (!database.open())
+            error = database.lastError().text();
+        for (const QString& statement : statements) {
+            QSqlQuery query(database);
+            if (error.isEmpty() && !query.exec(statement))
+                error = statement + u": "_s + query.lastError().text();
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
 
 } // namespace
 
@@ -159,6 +225,90 @@ TEST(LayoutFile, SaveThenLoadKeepsEveryProperty)
     EXPECT_EQ(shape[u"Pen"_s][u"Style"_s].toString(), u"psDot"_s);
 }
 
+TEST(LayoutFile, QueriesSaveAsWritten)
+{
+    Owner first;
+    const QByteArray saved = SaveLayout(*LoadLayout(first.owner, WithQueries(), u"queries.json"_s));
+    Owner second;
+    const QByteArray again = SaveLayout(*LoadLayout(second.owner, saved, u"saved.json"_s));
+    EXPECT_EQ(again, saved);
+    // The orders come in as the lines' parameter source, though no control names them.
+    const QJsonObject orders = SavedQuery(saved, u"Orders"_s);
+    EXPECT_EQ(orders[u"connection"_s].toString(), u"sqlite:orders.db"_s) << "the path as written";
+    EXPECT_EQ(orders[u"params"_s][u"CODE"_s].toInt(), 7);
+    EXPECT_EQ(orders[u"fields"_s].toArray().size(), 2);
+    EXPECT_EQ(orders[u"fields"_s][1][u"size"_s].toInt(), 20);
+    EXPECT_EQ(orders[u"fields"_s][0][u"type"_s].toString(), u"ftInteger"_s);
+    const QJsonObject lines = SavedQuery(saved, u"Lines"_s);
+    EXPECT_EQ(lines[u"connection"_s].toString(), u"warehouse"_s) << "the program's URL stays out";
+    EXPECT_EQ(lines[u"paramSource"_s].toString(), u"DSOrders"_s);
+    EXPECT_FALSE(lines.contains(u"fields"_s));
+    EXPECT_FALSE(saved.contains("report@db.example"));
+    auto* linesQuery = dynamic_cast<TSqlQuery*>(second.owner.FindComponent(u"Lines"_s));
+    ASSERT_NE(linesQuery, nullptr);
+    EXPECT_EQ(linesQuery->Connection(), second.warehouse);
+    // The example the documentation shows, its connection given by the program.
+    QFile example(QStringLiteral(QUIREL_SOURCE_DIR "/examples/order-items-sql.json"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray exampleText = example.readAll();
+    QByteArray exampleSaved;
+    for (int round = 0; round < 2; ++round) {
+        TComponent owner(nullptr);
+        auto* orders = new TSqlConnection(&owner);
+        orders->SetName(u"orders"_s);
+        const QByteArray text
+            = SaveLayout(*LoadLayout(owner, round == 0 ? exampleText : exampleSaved, u"items.json"_s));
+        if (round == 1) {
+            EXPECT_EQ(text, exampleSaved);
+        }
+        exampleSaved = text;
+    }
+    EXPECT_EQ(QJsonDocument::fromJson(exampleSaved)[u"queries"_s].toArray().size(), 3);
+    EXPECT_EQ(SavedQuery(exampleSaved, u"Itens"_s)[u"connection"_s].toString(), u"orders"_s);
+    // A layout without queries saves no such entry, as before there were any.
+    Owner plain;
+    EXPECT_FALSE(SaveLayout(*LoadLayout(plain.owner, Layout({}), u"plain.json"_s)).contains("\"queries\""));
+}
+
+TEST(LayoutFile, RelativeSqliteFileIsReadFromTheLayoutsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"reports"_s));
+    ASSERT_EQ(MakeSqliteFile(dir.filePath(u"reports/orders.db"_s),
+                  { u"CREATE TABLE orders (code INTEGER, name VARCHAR(20))"_s,
+                      u"INSERT INTO orders VALUES (6, 'Six'), (7, 'Seven')"_s,
+                      u"CREATE TABLE lines (order_code INTEGER, seq INTEGER, product TEXT)"_s,
+                      u"INSERT INTO lines VALUES (7, 2, 'B'), (6, 1, 'X'), (7, 1, 'A')"_s }),
+        QString());
+    Owner owner;
+    owner.warehouse->SetUrl(u"sqlite://"_s + dir.filePath(u"reports/orders.db"_s));
+    // The working folder has no orders.db: only the layout's folder does.
+    LoadLayout(owner.owner, WithQueries(), dir.filePath(u"reports/orders.json"_s));
+    OpenDataSets(owner.owner);
+    auto* lines = dynamic_cast<TSqlQuery*>(owner.owner.FindComponent(u"Lines"_s));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_TRUE(lines->Active());
+    EXPECT_EQ(lines->RecordCount(), 2) << "order 7's lines, the parameter taken from the orders";
+    EXPECT_EQ(lines->FieldByName(u"product")->AsString(), u"A"_s);
+    EXPECT_TRUE(lines->FieldsFromResult());
+    auto* orders = dynamic_cast<TSqlQuery*>(owner.owner.FindComponent(u"Orders"_s));
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(
+        orders->Connection()->DatabaseFile(), QDir(dir.path()).absoluteFilePath(u"reports/orders.db"_s));
+    // Fields the result gave are not written as declared ones.
+    const QByteArray saved
+        = SaveLayout(*dynamic_cast<TRLCustomReport*>(owner.owner.FindComponent(u"Report"_s)));
+    EXPECT_FALSE(SavedQuery(saved, u"Lines"_s).contains(u"fields"_s)) << saved.toStdString();
+    EXPECT_EQ(SavedQuery(saved, u"Orders"_s)[u"connection"_s].toString(), u"sqlite:orders.db"_s);
+
+    // Beside another layout the file is missing, and the message says where it was looked for.
+    Owner elsewhere;
+    LoadLayout(elsewhere.owner, WithQueries(), dir.filePath(u"orders.json"_s));
+    EXPECT_EQ(ErrorOf([&] { OpenDataSets(elsewhere.owner); }),
+        u"Database \"sqlite:orders.db\": the file \"%1\" does not exist"_s.arg(dir.filePath(u"orders.db"_s)));
+}
+
 TEST(LayoutFile, BrokenLayoutsNameThePlaceAndLeaveNothingBuilt)
 {
     struct Case {
@@ -203,6 +353,42 @@ TEST(LayoutFile, BrokenLayoutsNameThePlaceAndLeaveNothingBuilt)
             u"t.json:13:45: Logo: Property Picture must be a picture as \"data:image/png;base64,...\" (BMP, ICO, PNG or JPEG)"_s },
         { "control without parent", Layout({}, R"(, { "class": "TRLLabel", "name": "Lost" })"),
             u"t.json:12:13: Lost has no parent"_s },
+        { "queries not a list",
+            QByteArray(kLayout).replace("\"version\": 1,", "\"version\": 1, \"queries\": {},"),
+            u"t.json:3:19: \"queries\" must be a list"_s },
+        { "unknown query entry", WithQueries({ { "\"paramSource\"", "\"masterSource\"" } }),
+            u"t.json:9:90: Unknown entry \"masterSource\""_s },
+        { "query without SQL",
+            WithQueries(
+                { { "\"SELECT seq, product FROM lines WHERE order_code = :CODE ORDER BY seq\"", "\"\"" } }),
+            u"t.json:9:11: \"sql\" must be a non-empty text"_s },
+        { "unknown connection", WithQueries({ { "\"warehouse\"", "\"stock\"" } }),
+            u"t.json:8:53: Lines: \"stock\" is neither a database URL nor the name of a connection the program has"_s },
+        { "bad URL, password hidden",
+            WithQueries({ { "sqlite:orders.db", "postgresql://ana:s3cret@db.example" } }),
+            u"t.json:5:55: Orders: Database URL \"postgresql://ana:***@db.example\": the URL names no database"_s },
+        { "parameter the SQL lacks", WithQueries({ { "{ \"CODE\": 7 }", "{ \"CODE\": 7, \"KODE\": 1 }" } }),
+            u"t.json:6:93: Orders: the SQL has no parameter :KODE"_s },
+        { "parameter of no scalar value", WithQueries({ { "{ \"CODE\": 7 }", "{ \"CODE\": [7] }" } }),
+            u"t.json:6:82: Orders: the parameter :CODE must be a text, a number, true, false or null"_s },
+        { "parameter without value", WithQueries({ { ", \"params\": { \"CODE\": 7 }", "" } }),
+            u"t.json:6:11: Orders: the parameter :CODE has no value: give it in \"params\", or name a "
+            u"\"paramSource\" "
+            u"with a field CODE"_s },
+        { "unknown parameter source",
+            WithQueries({ { "\"paramSource\": \"DSOrders\"", "\"paramSource\": \"DSOrder\"" } }),
+            u"t.json:9:90: No data source named DSOrder"_s },
+        { "parameter naming no master field",
+            WithQueries({ { "order_code = :CODE ORDER", "order_code = :ORDER_CODE ORDER" } }),
+            u"t.json:9:96: Lines: the parameter :ORDER_CODE takes its value from DSOrders, which has no "
+            u"field "
+            u"ORDER_CODE"_s },
+        { "unknown field type", WithQueries({ { "\"ftInteger\"", "\"ftInt\"" } }),
+            u"t.json:7:41: Orders: field CODE: unknown type \"ftInt\" (ftString, ftInteger, ftFloat, ftDate, ftMemo...)"_s },
+        { "field twice", WithQueries({ { "\"name\": \"NAME\"", "\"name\": \"code\"" } }),
+            u"t.json:7:64: Orders: duplicate field \"code\""_s },
+        { "query named as a component", WithQueries({ { "\"name\": \"Lines\"", "\"name\": \"Items\"" } }),
+            u"t.json:8:11: There are two components named Items"_s },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,10 +2,10 @@
 // message and exit code of every kind of bad run.
 #include "tests/common/TestHelpers.h"
 #include "tests/filters/PdfTestTools.h"
+#include "tests/tools/QuirelRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,34 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TRun {
-    int exitCode = -1;
-    QString err;
-};
-
-/// Runs quirel with no display, in the Brazilian locale, in `workDir`; messages in `messages`.
-TRun RunQuirel(
-    const QStringList& arguments, const QString& workDir, const QString& messages = u"pt_BR.UTF-8"_s)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s,
-             u"LANGUAGE"_s, u"QT_QPA_PLATFORM"_s, u"XDG_RUNTIME_DIR"_s })
-        env.remove(name);
-    env.insert(u"LANG"_s, u"pt_BR.UTF-8"_s);
-    env.insert(u"LC_MESSAGES"_s, messages);
-    env.insert(u"TMPDIR"_s, workDir);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(QUIREL_BINARY_DIR "/tools/quirel/quirel"), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << "quirel did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "quirel crashed";
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardError()) };
-}
-
 QString Example()
 {
     return QStringLiteral(QUIREL_SOURCE_DIR "/examples/supplier-list.json");
+}
+
+QString SqlExample()
+{
+    return QStringLiteral(QUIREL_SOURCE_DIR "/examples/order-items-sql.json");
 }
 
 QString SampleDatabase()
@@ -55,21 +35,17 @@ TEST(Quirel, RendersTheExampleLayoutFromTheSampleDatabase)
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QDir dir(work.path());
-    const TRun run = RunQuirel({ u"render"_s, Example(), u"--data"_s, SampleDatabase(), u"--pdf"_s,
-                                   u"list.pdf"_s, u"--xls"_s, u"list.xls"_s, u"--rpf"_s, u"list.rpf"_s },
-        work.path());
+    const TQuirelRun run
+        = RunQuirel({ u"render"_s, Example(), u"--data"_s, SampleDatabase(), u"--pdf"_s, u"list.pdf"_s,
+                        u"--xls"_s, u"list.xls"_s, u"--rpf"_s, u"list.rpf"_s },
+            work.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden),
         QStringList({ u"list.pdf"_s, u"list.rpf"_s, u"list.xls"_s }))
         << "the three outputs and no temporary file";
 
-    const std::optional<QString> text
-        = RunTool(u"pdftotext"_s, { u"-layout"_s, dir.filePath(u"list.pdf"_s), u"-"_s });
-    ASSERT_TRUE(text);
-    QStringList lines = text->split(u'\n', Qt::SkipEmptyParts);
-    for (QString& line : lines)
-        line = line.simplified();
+    const QStringList lines = PdfLines(dir.filePath(u"list.pdf"_s));
     // Sorted by company name, as the layout's table says; the city column is a formula.
     const QStringList rows { u"F004 Comercial Três Irmãos Belo Horizonte / MG (11) 4000-0004"_s,
         u"F003 Distribuidora Paraná de Rolamentos Curitiba / PR (11) 4000-0003"_s,
@@ -101,11 +77,24 @@ TEST(Quirel, BadRunsExitWithTwoAndSayWhy)
         "{\n  \"format\": \"QuirelReport layout\",\n  \"version\": 1,\n  \"components\": [\n"
         "    { \"class\": \"TRLReport\", \"name\": \"R\", \"properties\": { \"Titel\": \"x\" } }\n  ]\n}\n");
     broken.close();
+    // A database file without tables, outside the folder whose files the cases count.
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString empty = QDir(other.path()).filePath(u"empty.db"_s);
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
     struct Case {
         QStringList arguments;
         QString message;
         QString messages = u"en_US.UTF-8"_s;
+        /// More of the message, when its start cannot say all.
+        QString also = {};
     };
+    const auto sqlRun = [&](const QString& connection) {
+        return QStringList { u"render"_s, SqlExample(), u"--connection"_s, connection, u"--pdf"_s,
+            u"out.pdf"_s };
+    };
+    const QString absent = u"orders=postgresql://postgres:s3cret@/orders?host=%1&port=5499"_s.arg(
+        QDir(other.path()).filePath(u"no-server"_s));
     const QStringList brokenRun { u"render"_s, u"broken.json"_s, u"--data"_s, SampleDatabase(), u"--pdf"_s,
         u"out.pdf"_s };
     const Case cases[] = {
@@ -121,13 +110,31 @@ TEST(Quirel, BadRunsExitWithTwoAndSayWhy)
         { { u"show"_s, Example() }, u"quirel: the only command is render\n"_s },
         { { u"render"_s, Example(), u"--data"_s, SampleDatabase(), u"--odt"_s, u"out.odt"_s },
             u"quirel: unknown option --odt\n"_s },
+        { { u"render"_s, SqlExample(), u"--pdf"_s, u"out.pdf"_s },
+            u"quirel: %1:8:13: Ordem: \"orders\" is neither a database URL nor the name of a connection the "
+            u"program has\n"_s.arg(SqlExample()) },
+        { sqlRun(u"sqlite:///srv/orders.db"_s),
+            u"quirel: --connection needs NAME=URL, such as orders=sqlite:///srv/orders.db\n"_s },
+        { sqlRun(u"orders=sqlite://"_s + empty)
+                + QStringList { u"--connection"_s, u"Orders=sqlite://"_s + empty },
+            u"quirel: --connection Orders is given twice\n"_s },
+        { sqlRun(u"orders=postgres://ana:s3cret@db.example"_s),
+            u"quirel: Database URL \"postgres://ana:***@db.example\": the URL names no database\n"_s },
+        { sqlRun(absent),
+            u"quirel: Database \"%1\": cannot connect: "_s.arg(
+                absent.mid(7).replace(u"s3cret"_s, u"***"_s)) },
+        { sqlRun(u"orders=sqlite://"_s + empty),
+            u"quirel: Ordem on \"sqlite://%1\", SQL \"SELECT \"CODIGO\", \"DATA_DIGITACAO\""_s.arg(empty),
+            u"en_US.UTF-8"_s, u"no such table: OrdemCompra"_s },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const TRun run = RunQuirel(c.arguments, work.path(), c.messages);
+        const TQuirelRun run = RunQuirel(c.arguments, work.path(), c.messages);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.startsWith(c.message) || (run.err.contains(c.message) && c.message.size() < 20))
             << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.also)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(u"s3cret"_s)) << "a password in a message";
         EXPECT_FALSE(dir.exists(u"out.pdf"_s)) << "a failed run writes nothing";
         EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList { u"broken.json"_s });
     }
